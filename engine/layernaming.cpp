@@ -1,0 +1,115 @@
+#include "mixengine.h"
+
+namespace vantrel
+{
+
+namespace
+{
+
+const QString layerMark = QStringLiteral(".MX");
+
+// The fourth character of ext as a decimal digit; 0 when it is none.
+int layerDigit(const RunState &run)
+{
+    if (run.xlgth < 4)
+        return 0;
+    const QChar digit = run.extchars.at(4).at(0);
+    return digit >= u'0' && digit <= u'9' ? digit.digitValue() : 0;
+}
+
+bool isLayerName(const RunState &run)
+{
+    return run.default_ == layerMark && layerDigit(run) != 0;
+}
+
+} // namespace
+
+void MixEngine::getpath()
+{
+    run.filename = ui.text(Control::txtInput);
+    const qsizetype cut = run.filename.lastIndexOf(files.separator());
+    run.pth = run.filename.left(cut + 1);
+    run.flame = run.filename.mid(cut + 1);
+}
+
+void MixEngine::getnme()
+{
+    run.mixext = QList<QString>(10);
+    for (int n = 1; n <= 9; ++n)
+        run.mixext[n] = layerMark + QString::number(n);
+    run.cancel = 0;
+
+    const qsizetype dot = run.flame.lastIndexOf(u'.');
+    if (dot >= 0) {
+        run.ext = run.flame.mid(dot);
+        run.fle = run.flame.left(dot);
+        run.xlgth = static_cast<qint16>(run.ext.size());
+        chkmixed();
+    } else {
+        run.fle = run.flame;
+        run.ext.clear();
+        run.xlgth = 0;
+    }
+    if (run.cancel == 1)
+        return;
+
+    run.extchars = QList<QString>(run.xlgth + 1);
+    for (qint16 i = 1; i <= run.xlgth; ++i)
+        run.extchars[i] = run.ext.at(i - 1);
+    run.default_ = run.ext.left(3);
+
+    if (run.mode == 1)
+        UPNME();
+    else
+        DOWNNME();
+}
+
+void MixEngine::chkmixed()
+{
+    const bool mixed = run.mixext.indexOf(run.ext, 1) >= 1;
+    int answer = 0;
+    if (mixed && run.mode == 1 && run.multi == 1) {
+        answer = ui.message({QStringLiteral("ReMIX could destroy ! Continue ?"),
+                             QStringLiteral("ALREADY MIXED !"), Buttons::YesNo,
+                             MessageKind::LayerQuestion});
+    } else if (!mixed && run.mode == 2 && run.multi == 1) {
+        answer = ui.message({QStringLiteral("UnMIX could destroy ! Continue ?"),
+                             QStringLiteral("FILE NOT MIXED !"), Buttons::YesNo,
+                             MessageKind::LayerQuestion});
+    }
+    if (answer != 0)
+        run.cancel = answer == answerNo ? 1 : 0;
+}
+
+void MixEngine::UPNME()
+{
+    if (isLayerName(run)) {
+        int n = layerDigit(run) + 1;
+        if (n > 9)
+            n = 1;
+        run.newname = run.pth + run.fle + run.mixext.at(n);
+    } else {
+        run.newname = run.pth + run.flame + layerMark + u'1';
+    }
+}
+
+void MixEngine::DOWNNME()
+{
+    // A name without any layer mark is kept whole, so it gains ".MX1" below
+    // instead of being reduced to nothing.
+    const qsizetype mark = run.flame.indexOf(layerMark);
+    if (mark >= 0)
+        run.flame.truncate(mark);
+
+    if (isLayerName(run)) {
+        const int n = layerDigit(run) - 1;
+        if (n < 1)
+            run.newname = run.pth + run.flame;
+        else
+            run.newname = run.pth + run.flame + run.mixext.at(n);
+    } else {
+        run.newname = run.pth + run.flame + layerMark + u'1';
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,89 @@
+// The procedures of a Mix or UnMix run. They take their arguments from the run
+// state and leave their results there, and reach controls, messages, progress,
+// files and the clock only through the host services.
+#pragma once
+
+#include "runstate.h"
+
+#include "../host/hostservices.h"
+
+#include <optional>
+
+namespace vantrel
+{
+
+// The byte shift of one character, for key entries 0 to 255.
+char MIXCHAR(char ch, qint16 key);
+char UNMIXCHAR(char ch, qint16 key);
+
+// The pass count in a pass-count text: the number at its start, blanks
+// skipped, halves rounded to the even neighbour; 0 when the text holds no
+// number, nothing when the number does not fit 16 bits.
+std::optional<qint16> passCountFromText(const QString &text);
+
+// Text in the single-byte code page (Windows-1252); nothing when a character
+// has no code there.
+std::optional<QByteArray> singleByteText(const QString &text);
+
+// Seconds as the completion message writes them.
+QString secondsText(float seconds);
+
+class MixEngine
+{
+public:
+    MixEngine(UserInterface &ui, ByteFiles &files, Clock &clock);
+
+    RunState &state() { return run; }
+    const RunState &state() const { return run; }
+
+    // The whole run the action button starts.
+    void cmdMix_Click();
+
+    // Input and password checks.
+    void checkfile();
+    void checkpass();
+    void selecttext(Control texttoselect);
+
+    // Key.
+    void ARRAYPASS();
+
+    // One pass from filename to newname. Each returns false, after telling
+    // the user, when a file operation failed; the output is then discarded.
+    bool CRYPTFILE();
+    bool SMALLCRYPT();
+    bool MEDIUMCRYPT();
+
+    // Layer naming.
+    void getpath();
+    void getnme();
+    void chkmixed();
+    void UPNME();
+    void DOWNNME();
+
+    // Passes 2 and later; false when one of them failed.
+    bool multimix();
+    void flushfile(const QString &path);
+
+private:
+    bool openOutput();
+    bool byteStep(qint16 &key, qint32 &position);
+    char characterStep(char ch, qint16 key) const;
+    void advanceKey(qint16 &key) const;
+    void updateProgress(qint32 position);
+    bool deleteFile(const QString &path);
+    void tellReadFailure(const QString &reason);
+    void tellWriteFailure(const QString &reason);
+    void tellFailure(const QString &what, const QString &path, const QString &reason,
+                     const QString &title);
+
+    UserInterface &ui;
+    ByteFiles &files;
+    Clock &clock;
+    RunState run;
+
+    // Open only while CRYPTFILE runs.
+    std::unique_ptr<InputFile> input;   // handle 1
+    std::unique_ptr<OutputFile> output; // handle 2
+};
+
+} // namespace vantrel

@@ -1,0 +1,228 @@
+#include "mixengine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringEncoder>
+
+#include <cmath>
+#include <limits>
+
+namespace vantrel
+{
+
+namespace
+{
+
+constexpr float secondsPerDay = 86400.0f;
+constexpr qint64 largestStatus = std::numeric_limits<qint16>::max();
+
+const QChar carriageReturn = QChar(13);
+
+// Two spellings of one file, such as "a.MX1" and "./a.MX1", name the same path.
+bool samePath(const QString &one, const QString &other)
+{
+    return QDir::cleanPath(QFileInfo(one).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(other).absoluteFilePath());
+}
+
+} // namespace
+
+std::optional<QByteArray> singleByteText(const QString &text)
+{
+    QStringEncoder encoder("windows-1252");
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.isValid() || encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<qint16> passCountFromText(const QString &text)
+{
+    static const QRegularExpression leadingNumber(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+))"));
+    const QRegularExpressionMatch match = leadingNumber.match(text);
+    if (!match.hasMatch())
+        return 0;
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    const double rounded = std::nearbyint(match.captured(1).toDouble());
+    if (!(rounded >= std::numeric_limits<qint16>::min() &&
+          rounded <= std::numeric_limits<qint16>::max()))
+        return std::nullopt;
+    return static_cast<qint16>(rounded);
+}
+
+QString secondsText(float seconds)
+{
+    return QString::number(static_cast<double>(seconds), 'g', 7);
+}
+
+MixEngine::MixEngine(UserInterface &ui, ByteFiles &files, Clock &clock)
+    : ui(ui), files(files), clock(clock)
+{
+}
+
+void MixEngine::cmdMix_Click()
+{
+    const std::optional<qint16> passCount = passCountFromText(ui.text(Control::cmbMulti));
+    if (!passCount) {
+        ui.message({QStringLiteral("PASS COUNT OUT OF RANGE") + carriageReturn +
+                        QStringLiteral("ENTER A NUMBER FROM 1 TO 32767"),
+                    QStringLiteral("BAD COUNT !"), Buttons::Ok, MessageKind::Error});
+        return;
+    }
+    run.multi = *passCount;
+    const QString originalPath = ui.text(Control::txtInput);
+    const float startTime = clock.secondsSinceMidnight();
+
+    checkfile();
+    if (run.fileerror == 1)
+        return;
+    checkpass();
+    if (run.passerror == 1)
+        return;
+    ARRAYPASS();
+    getpath();
+    getnme();
+    if (run.cancel == 1)
+        return;
+
+    bool passesDone = CRYPTFILE();
+    if (passesDone && run.multi > 1)
+        passesDone = multimix();
+    if (!passesDone) {
+        ui.setProgress(0);
+        return;
+    }
+
+    float elapsed = clock.secondsSinceMidnight() - startTime;
+    if (elapsed < 0)
+        elapsed += secondsPerDay; // the clock went past midnight
+
+    if (ui.checkState(Control::chkFlush) == 1)
+        flushfile(originalPath);
+    // When the layers come round to the original name, that file is the output.
+    if (ui.checkState(Control::chkDelete) == 1 && !samePath(originalPath, run.newname) &&
+        !deleteFile(originalPath)) {
+        ui.setProgress(0);
+        return;
+    }
+
+    ui.message({QStringLiteral("DONE in ") + secondsText(elapsed) + QStringLiteral(" seconds!"),
+                QStringLiteral("DONE !"), Buttons::Ok, MessageKind::Information});
+    ui.setProgress(0);
+}
+
+void MixEngine::checkfile()
+{
+    const std::unique_ptr<InputFile> file = files.openRead(ui.text(Control::txtInput));
+    bool fits = false;
+    if (file && file->size() <= std::numeric_limits<qint32>::max()) {
+        run.filesize = static_cast<qint32>(file->size());
+        fits = run.filesize / 100 <= largestStatus;
+    }
+    if (!fits) {
+        run.fileerror = 1;
+        ui.message({QStringLiteral("INPUT ACCESS ERROR !"), QStringLiteral("ACCESS ERROR"),
+                    Buttons::Ok, MessageKind::Error});
+        return;
+    }
+    run.status = static_cast<qint16>(run.filesize / 100);
+    if (run.status == 0)
+        run.status = 1;
+    run.fileerror = 0;
+}
+
+void MixEngine::checkpass()
+{
+    const QString typed = ui.text(Control::txtPass);
+    if (typed.isEmpty()) {
+        ui.message({QStringLiteral("PLEASE ENTER A PASSWORD"), QStringLiteral("NEED PASS"),
+                    Buttons::Ok, MessageKind::Error});
+        ui.setFocus(Control::txtPass);
+        run.passerror = 1;
+        return;
+    }
+    if (typed != ui.text(Control::txtVerify)) {
+        ui.message(
+            {QStringLiteral("PASSWORD VERIFY FAILED"), QString(), Buttons::Ok, MessageKind::Error});
+        ui.setText(Control::txtVerify, QString());
+        selecttext(Control::txtPass);
+        run.passerror = 1;
+        return;
+    }
+    // The key holds one code of the single-byte code page per character,
+    // and its length must fit lgth.
+    const std::optional<QByteArray> key = singleByteText(typed);
+    QString problem;
+    if (!key)
+        problem = QStringLiteral("THE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED") +
+                  carriageReturn + QStringLiteral("USE ONLY WESTERN (WINDOWS-1252) CHARACTERS");
+    else if (key->size() > std::numeric_limits<qint16>::max())
+        problem = QStringLiteral("THE PASSWORD IS TOO LONG") + carriageReturn +
+                  QStringLiteral("USE 32767 CHARACTERS AT MOST");
+    if (!problem.isEmpty()) {
+        ui.message({problem, QStringLiteral("BAD PASS !"), Buttons::Ok, MessageKind::Error});
+        selecttext(Control::txtPass);
+        run.passerror = 1;
+        return;
+    }
+    run.passerror = 0;
+}
+
+void MixEngine::selecttext(Control texttoselect)
+{
+    ui.setVisible(texttoselect, true);
+    ui.setEnabled(texttoselect, true);
+    ui.setFocus(texttoselect);
+    ui.setSelection(texttoselect, 0, static_cast<int>(ui.text(texttoselect).size()));
+}
+
+bool MixEngine::multimix()
+{
+    // int, not the 16-bit count itself, so a count of 32767 cannot overflow it.
+    for (int pass = 2; pass <= run.multi; ++pass) {
+        ui.setProgress(0);
+        ui.setText(Control::txtInput, run.newname);
+        getpath();
+        getnme();
+        if (!CRYPTFILE())
+            return false;
+        if (ui.checkState(Control::chkFlush) == 1) {
+            flushfile(run.filename);
+            if (!deleteFile(run.filename))
+                return false;
+        } else if (ui.checkState(Control::chkDelete) == 1) {
+            if (!deleteFile(run.filename))
+                return false;
+        }
+    }
+    return true;
+}
+
+void MixEngine::flushfile(const QString &path)
+{
+    // Flushing is not built; the box only leads to the deletions.
+    Q_UNUSED(path);
+}
+
+bool MixEngine::deleteFile(const QString &path)
+{
+    if (files.remove(path))
+        return true;
+    tellFailure(QStringLiteral("CANNOT DELETE THE FILE"), path, files.errorString(),
+                QStringLiteral("DELETE ERROR !"));
+    return false;
+}
+
+void MixEngine::tellFailure(const QString &what, const QString &path, const QString &reason,
+                            const QString &title)
+{
+    QString text = what + carriageReturn + path;
+    if (!reason.isEmpty())
+        text += carriageReturn + reason.toUpper();
+    text += carriageReturn + QStringLiteral("THE RUN WAS STOPPED.");
+    ui.message({text, title, Buttons::Ok, MessageKind::Error});
+}
+
+} // namespace vantrel

@@ -1,0 +1,195 @@
+#include "hostservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace vantrel
+{
+
+namespace
+{
+
+class DiskInputFile : public InputFile
+{
+public:
+    explicit DiskInputFile(const QString &path) : file(path) {}
+
+    bool open()
+    {
+        // A folder opens for reading on some systems; it is not a file to mix.
+        if (QFileInfo(file.fileName()).isDir()) {
+            error = QStringLiteral("Is a folder");
+            return false;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    qint64 size() const override { return file.size(); }
+
+    bool read(qint64 position, char *buffer, qint64 length) override
+    {
+        // Seeking drops the read buffer, so only seek when the walk jumps.
+        if (file.pos() != position - 1 && !file.seek(position - 1)) {
+            error = file.errorString();
+            return false;
+        }
+        const qint64 got = file.read(buffer, length);
+        if (got != length) {
+            error =
+                got < 0 ? file.errorString() : QStringLiteral("The file is shorter than expected");
+            return false;
+        }
+        return true;
+    }
+
+    QString errorString() const override { return error; }
+
+private:
+    QFile file;
+    QString error;
+};
+
+// Makes a rename inside the folder survive a power cut.
+bool syncFolder(const QString &filePath)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    Q_UNUSED(filePath);
+    return true;
+#endif
+}
+
+class DiskOutputFile : public OutputFile
+{
+public:
+    explicit DiskOutputFile(const QString &path) : file(path) {}
+
+    bool open()
+    {
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    bool write(qint64 position, const char *data, qint64 length) override
+    {
+        if (file.pos() != position - 1 && !file.seek(position - 1)) {
+            error = file.errorString();
+            return false;
+        }
+        if (file.write(data, length) != length) {
+            error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    bool commit() override
+    {
+        // QSaveFile flushes and syncs the data before it renames.
+        if (!file.commit()) {
+            error = file.errorString();
+            return false;
+        }
+        if (!syncFolder(file.fileName())) {
+            error = QStringLiteral("Cannot sync the folder to disk");
+            return false;
+        }
+        return true;
+    }
+
+    QString errorString() const override { return error; }
+
+private:
+    QSaveFile file; // dropped without commit, it removes its temporary file
+    QString error;
+};
+
+} // namespace
+
+QString controlName(Control control)
+{
+    switch (control) {
+    case Control::txtInput:
+        return QStringLiteral("txtInput");
+    case Control::txtPass:
+        return QStringLiteral("txtPass");
+    case Control::txtVerify:
+        return QStringLiteral("txtVerify");
+    case Control::cmbMulti:
+        return QStringLiteral("cmbMulti");
+    case Control::chkFlush:
+        return QStringLiteral("chkFlush");
+    case Control::chkDelete:
+        return QStringLiteral("chkDelete");
+    }
+    return {};
+}
+
+std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
+{
+    if (path.isEmpty()) {
+        lastError = QStringLiteral("No file name");
+        return nullptr;
+    }
+    auto file = std::make_unique<DiskInputFile>(path);
+    if (!file->open()) {
+        lastError = file->errorString();
+        return nullptr;
+    }
+    return file;
+}
+
+std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path)
+{
+    if (path.isEmpty() || path.endsWith(separator()) || QFileInfo(path).isDir()) {
+        lastError = QStringLiteral("The name is a folder, not a file");
+        return nullptr;
+    }
+    auto file = std::make_unique<DiskOutputFile>(path);
+    if (!file->open()) {
+        lastError = file->errorString();
+        return nullptr;
+    }
+    return file;
+}
+
+bool DiskFiles::remove(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    QFile file(path);
+    if (!file.remove()) {
+        lastError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QChar DiskFiles::separator() const
+{
+    return QDir::separator();
+}
+
+} // namespace vantrel
