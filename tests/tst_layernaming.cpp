@@ -1,0 +1,148 @@
+// Output names of the layer scheme and the questions that guard it.
+#include "enginefixture.h"
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+class TestLayerNaming : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outputNames_data();
+    void outputNames();
+    void pathSplitsAtTheLastSeparator_data();
+    void pathSplitsAtTheLastSeparator();
+};
+
+namespace {
+
+const QString none;
+const QString alreadyMixed = QStringLiteral("ALREADY MIXED !");
+const QString notMixed = QStringLiteral("FILE NOT MIXED !");
+
+} // namespace
+
+void TestLayerNaming::outputNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("output"); // empty: the run stops
+
+    const int mix = 1, unmix = 2, yes = answerYes, no = answerNo;
+
+    QTest::newRow("mix plain") << "report.doc" << mix << 1 << 0 << none << "report.doc.MX1";
+    QTest::newRow("mix layer 1, yes")
+        << "report.doc.MX1" << mix << 1 << yes << alreadyMixed << "report.doc.MX2";
+    QTest::newRow("mix layer 1, no") << "report.doc.MX1" << mix << 1 << no << alreadyMixed << "";
+    QTest::newRow("mix layer 2") << "report.doc.MX2" << mix << 1 << yes << alreadyMixed
+                                 << "report.doc.MX3";
+    QTest::newRow("mix layer 9 wraps")
+        << "report.doc.MX9" << mix << 1 << yes << alreadyMixed << "report.doc.MX1";
+    QTest::newRow("mix without dot") << "README" << mix << 1 << 0 << none << "README.MX1";
+    QTest::newRow("mix other extension") << "notes.gz" << mix << 1 << 0 << none << "notes.gz.MX1";
+    QTest::newRow("mix two-digit layer") << "data.MX12" << mix << 1 << 0 << none << "data.MX2";
+    QTest::newRow("mix inner mark")
+        << "a.MXb.MX1" << mix << 1 << yes << alreadyMixed << "a.MXb.MX2";
+    QTest::newRow("mix layer 0") << "x.MX0" << mix << 1 << 0 << none << "x.MX0.MX1";
+    QTest::newRow("mix lower case")
+        << "report.doc.mx1" << mix << 1 << 0 << none << "report.doc.mx1.MX1";
+    QTest::newRow("mix trailing dot") << "file." << mix << 1 << 0 << none << "file..MX1";
+    QTest::newRow("mix bare layer") << ".MX1" << mix << 1 << yes << alreadyMixed << ".MX2";
+    QTest::newRow("mix layer, several passes, no question")
+        << "report.doc.MX1" << mix << 3 << 0 << none << "report.doc.MX2";
+
+    QTest::newRow("unmix plain, yes")
+        << "report.doc" << unmix << 1 << yes << notMixed << "report.doc.MX1";
+    QTest::newRow("unmix plain, no") << "report.doc" << unmix << 1 << no << notMixed << "";
+    QTest::newRow("unmix layer 1") << "report.doc.MX1" << unmix << 1 << 0 << none << "report.doc";
+    QTest::newRow("unmix layer 2")
+        << "report.doc.MX2" << unmix << 1 << 0 << none << "report.doc.MX1";
+    QTest::newRow("unmix layer 9")
+        << "report.doc.MX9" << unmix << 1 << 0 << none << "report.doc.MX8";
+    QTest::newRow("unmix without dot") << "README" << unmix << 1 << 0 << none << "README.MX1";
+    QTest::newRow("unmix other extension, yes")
+        << "notes.gz" << unmix << 1 << yes << notMixed << "notes.gz.MX1";
+    QTest::newRow("unmix two-digit layer, yes")
+        << "data.MX12" << unmix << 1 << yes << notMixed << "data";
+    QTest::newRow("unmix inner mark") << "a.MXb.MX1" << unmix << 1 << 0 << none << "a";
+    QTest::newRow("unmix layer 0, yes") << "x.MX0" << unmix << 1 << yes << notMixed << "x.MX1";
+    QTest::newRow("unmix lower case, yes")
+        << "report.doc.mx1" << unmix << 1 << yes << notMixed << "report.doc.mx1.MX1";
+    QTest::newRow("unmix plain, several passes, no question")
+        << "report.doc" << unmix << 2 << 0 << none << "report.doc.MX1";
+}
+
+void TestLayerNaming::outputNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, mode);
+    QFETCH(int, passes);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, output);
+
+    RunFixture fixture;
+    // A dot in the folder must not count as an extension.
+    const QString folder = fixture.path(QStringLiteral("old.MX1.folder")) + QDir::separator();
+    fixture.ui.texts[Control::txtInput] = folder + name;
+    if (answer != 0)
+        fixture.ui.answers.append(answer);
+    RunState &run = fixture.engine.state();
+    run.mode = static_cast<qint16>(mode);
+    run.multi = static_cast<qint16>(passes);
+
+    fixture.engine.getpath();
+    fixture.engine.getnme();
+
+    QCOMPARE(fixture.ui.titles(), question.isEmpty() ? QStringList() : QStringList{question});
+    if (!question.isEmpty()) {
+        const Message &asked = fixture.ui.messages.first();
+        QCOMPARE(asked.buttons, Buttons::YesNo);
+        QCOMPARE(asked.kind, MessageKind::LayerQuestion);
+        QCOMPARE(asked.text, mode == 1 ? QStringLiteral("ReMIX could destroy ! Continue ?")
+                                       : QStringLiteral("UnMIX could destroy ! Continue ?"));
+    }
+    QCOMPARE(run.cancel, output.isEmpty() ? 1 : 0);
+    if (!output.isEmpty())
+        QCOMPARE(run.newname, folder + output);
+}
+
+void TestLayerNaming::pathSplitsAtTheLastSeparator_data()
+{
+    const QChar sep = QDir::separator();
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("bare name") << "report.doc" << "" << "report.doc" << "report.doc.MX1";
+    QTest::newRow("nested") << QString("a%1b.c%1d").arg(sep) << QString("a%1b.c%1").arg(sep)
+                            << "d" << QString("a%1b.c%1d.MX1").arg(sep);
+    QTest::newRow("root") << QString("%1x.MX1").arg(sep) << QString(sep) << "x.MX1"
+                          << QString("%1x.MX2").arg(sep);
+}
+
+void TestLayerNaming::pathSplitsAtTheLastSeparator()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, output);
+
+    RunFixture fixture;
+    fixture.ui.texts[Control::txtInput] = input;
+    fixture.ui.answers.append(answerYes);
+    fixture.engine.getpath();
+    const RunState &run = fixture.engine.state();
+    QCOMPARE(run.filename, input);
+    QCOMPARE(run.pth, folder);
+    QCOMPARE(run.flame, name);
+    fixture.engine.getnme();
+    QCOMPARE(run.newname, output);
+}
+
+QTEST_GUILESS_MAIN(TestLayerNaming)
+#include "tst_layernaming.moc"
