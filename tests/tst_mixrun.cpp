@@ -1,0 +1,339 @@
+// Whole runs as the action button starts them: the checks, the pass count,
+// several passes with and without Auto delete, and runs that follow runs.
+#include "enginefixture.h"
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+class TestMixRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inputCheck_data();
+    void inputCheck();
+    void sizeLimit();
+    void emptyPassword();
+    void mismatchedPassword_data();
+    void mismatchedPassword();
+    void passCountText_data();
+    void passCountText();
+    void passCountBelowTwoIsOnePassWithoutQuestion_data();
+    void passCountBelowTwoIsOnePassWithoutQuestion();
+    void severalPasses_data();
+    void severalPasses();
+    void severalUnmixPassesRestoreTheOriginal();
+    void doneMessage_data();
+    void doneMessage();
+    void secondRunMatchesAFirstRun();
+    void declinedQuestionDoesNotCarryOver();
+    void stoppedRunKeepsEarlierFields();
+};
+
+namespace
+{
+
+const QString done = QStringLiteral("DONE !");
+const QString secret = QStringLiteral("Secret pass");
+
+} // namespace
+
+void TestMixRun::inputCheck_data()
+{
+    QTest::addColumn<QString>("input"); // relative to the fixture folder, or empty
+    QTest::newRow("empty box") << QString();
+    QTest::newRow("missing file") << QStringLiteral("missing.txt");
+    QTest::newRow("folder") << QStringLiteral("sub");
+    QTest::newRow("folder path with separator") << QStringLiteral("sub") + QDir::separator();
+}
+
+void TestMixRun::inputCheck()
+{
+    QFETCH(QString, input);
+    RunFixture fixture;
+    QDir(fixture.dir.path()).mkdir(QStringLiteral("sub"));
+    fixture.ask(input, secret, 1, QStringLiteral("1"));
+    fixture.run();
+
+    QCOMPARE(fixture.ui.messages.size(), 1);
+    QCOMPARE(fixture.ui.messages.first().text, QStringLiteral("INPUT ACCESS ERROR !"));
+    QCOMPARE(fixture.ui.messages.first().title, QStringLiteral("ACCESS ERROR"));
+    QCOMPARE(fixture.engine.state().fileerror, 1);
+    QVERIFY(fixture.names().isEmpty());
+}
+
+void TestMixRun::sizeLimit()
+{
+    RunFixture fixture;
+    const QByteArray largest = everyByte(3276799);
+    fixture.write(QStringLiteral("largest"), largest);
+    fixture.write(QStringLiteral("too.large"), everyByte(3276800));
+    fixture.write(QStringLiteral("small"), "small file");
+
+    fixture.ask(QStringLiteral("largest"), secret, 1, QStringLiteral("1"));
+    fixture.run();
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    QCOMPARE(fixture.engine.state().status, 32767);
+    QCOMPARE(fixture.read(QStringLiteral("largest.MX1")), mixed(largest, secret.toLatin1()));
+
+    fixture.ui.messages.clear();
+    fixture.ask(QStringLiteral("too.large"), secret, 1, QStringLiteral("1"));
+    fixture.run();
+    QCOMPARE(fixture.ui.titles(), QStringList{QStringLiteral("ACCESS ERROR")});
+    QVERIFY(!fixture.exists(QStringLiteral("too.large.MX1")));
+
+    fixture.ui.messages.clear();
+    fixture.ask(QStringLiteral("small"), secret, 1, QStringLiteral("1"));
+    fixture.run();
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    QVERIFY(fixture.exists(QStringLiteral("small.MX1")));
+}
+
+void TestMixRun::emptyPassword()
+{
+    RunFixture fixture;
+    fixture.write(QStringLiteral("a.txt"), "text");
+    fixture.ask(QStringLiteral("a.txt"), QString(), 1, QStringLiteral("1"));
+    fixture.ui.texts[Control::txtVerify] = QStringLiteral("kept");
+    fixture.run();
+
+    QCOMPARE(fixture.ui.messages.size(), 1);
+    QCOMPARE(fixture.ui.messages.first().text, QStringLiteral("PLEASE ENTER A PASSWORD"));
+    QCOMPARE(fixture.ui.messages.first().title, QStringLiteral("NEED PASS"));
+    QVERIFY(fixture.ui.focusSet);
+    QCOMPARE(fixture.ui.focus, Control::txtPass);
+    QCOMPARE(fixture.ui.selectionStart, -1);
+    QCOMPARE(fixture.ui.texts[Control::txtVerify], QStringLiteral("kept"));
+    QCOMPARE(fixture.engine.state().passerror, 1);
+    QCOMPARE(fixture.names(), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestMixRun::mismatchedPassword_data()
+{
+    QTest::addColumn<QString>("verify");
+    QTest::newRow("different") << QStringLiteral("other");
+    QTest::newRow("case differs") << secret.toLower();
+    QTest::newRow("verify empty") << QString();
+}
+
+void TestMixRun::mismatchedPassword()
+{
+    QFETCH(QString, verify);
+    RunFixture fixture;
+    fixture.write(QStringLiteral("a.txt"), "text");
+    fixture.ask(QStringLiteral("a.txt"), secret, 1, QStringLiteral("1"));
+    fixture.ui.texts[Control::txtVerify] = verify;
+    fixture.run();
+
+    QCOMPARE(fixture.ui.messages.size(), 1);
+    const Message &shown = fixture.ui.messages.first();
+    QCOMPARE(shown.text, QStringLiteral("PASSWORD VERIFY FAILED"));
+    QVERIFY(shown.title.isEmpty()); // the box carries the application's title
+    QCOMPARE(shown.buttons, Buttons::Ok);
+    QCOMPARE(fixture.ui.texts[Control::txtVerify], QString());
+    QCOMPARE(fixture.ui.focus, Control::txtPass);
+    QCOMPARE(fixture.ui.selectionStart, 0);
+    QCOMPARE(fixture.ui.selectionLength, secret.size());
+    QCOMPARE(fixture.engine.state().passerror, 1);
+    QCOMPARE(fixture.names(), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestMixRun::passCountText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("offered") << "3" << 3;
+    QTest::newRow("leading blanks") << "  4" << 4;
+    QTest::newRow("leading tab") << "\t5" << 5;
+    QTest::newRow("trailing text") << "7 passes" << 7;
+    QTest::newRow("blank inside ends the number") << "1 2" << 1;
+    QTest::newRow("half rounds down to even") << "2.5" << 2;
+    QTest::newRow("half rounds up to even") << "3.5" << 4;
+    QTest::newRow("above half") << "2.51" << 3;
+    QTest::newRow("fraction only") << ".6" << 1;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-2" << -2;
+    QTest::newRow("plus sign") << "+6" << 6;
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("largest") << "32767" << 32767;
+    QTest::newRow("smallest") << "-32768" << -32768;
+}
+
+void TestMixRun::passCountText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    const std::optional<qint16> parsed = passCountFromText(text);
+    QVERIFY(parsed.has_value());
+    QCOMPARE(*parsed, count);
+}
+
+void TestMixRun::passCountBelowTwoIsOnePassWithoutQuestion_data()
+{
+    QTest::addColumn<QString>("passes");
+    QTest::newRow("zero") << QStringLiteral("0");
+    QTest::newRow("negative") << QStringLiteral("-3");
+    QTest::newRow("not a number") << QStringLiteral("many");
+}
+
+void TestMixRun::passCountBelowTwoIsOnePassWithoutQuestion()
+{
+    QFETCH(QString, passes);
+    RunFixture fixture;
+    fixture.write(QStringLiteral("a.MX1"), "layer one");
+    fixture.ask(QStringLiteral("a.MX1"), secret, 1, passes);
+    fixture.run();
+
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    QCOMPARE(fixture.names(), (QStringList{QStringLiteral("a.MX1"), QStringLiteral("a.MX2")}));
+}
+
+void TestMixRun::severalPasses_data()
+{
+    QTest::addColumn<bool>("autoDelete");
+    QTest::addColumn<bool>("flush");
+    QTest::addColumn<QStringList>("left");
+
+    const QStringList all{"report.doc", "report.doc.MX1", "report.doc.MX2", "report.doc.MX3"};
+    QTest::newRow("keep everything") << false << false << all;
+    QTest::newRow("auto delete") << true << false << QStringList{"report.doc.MX3"};
+    QTest::newRow("flush and auto delete") << true << true << QStringList{"report.doc.MX3"};
+}
+
+void TestMixRun::severalPasses()
+{
+    QFETCH(bool, autoDelete);
+    QFETCH(bool, flush);
+    QFETCH(QStringList, left);
+
+    RunFixture fixture;
+    const QByteArray original = everyByte(12345);
+    fixture.write(QStringLiteral("report.doc"), original);
+    fixture.ask(QStringLiteral("report.doc"), secret, 1, QStringLiteral("3"), autoDelete, flush);
+    fixture.run();
+
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    QCOMPARE(fixture.names(), left);
+    const QByteArray key = secret.toLatin1();
+    QCOMPARE(fixture.read(QStringLiteral("report.doc.MX3")),
+             mixed(mixed(mixed(original, key), key), key));
+    // The box shows the last pass's input, not the final output.
+    QCOMPARE(fixture.ui.texts[Control::txtInput], fixture.path(QStringLiteral("report.doc.MX2")));
+    // Each pass starts the bar afresh, and the run leaves it at 0.
+    QCOMPARE(fixture.ui.progress.count(0.0f), 3);
+    QCOMPARE(fixture.ui.progress.last(), 0.0f);
+}
+
+void TestMixRun::severalUnmixPassesRestoreTheOriginal()
+{
+    RunFixture fixture;
+    const QByteArray original = everyByte(4321);
+    fixture.write(QStringLiteral("report.doc"), original);
+    fixture.ask(QStringLiteral("report.doc"), secret, 1, QStringLiteral("2"), true);
+    fixture.run();
+    QCOMPARE(fixture.names(), QStringList{QStringLiteral("report.doc.MX2")});
+
+    fixture.ask(QStringLiteral("report.doc.MX2"), secret, 2, QStringLiteral("2"));
+    fixture.run();
+    QCOMPARE(fixture.ui.titles(), (QStringList{done, done}));
+    QCOMPARE(fixture.names(),
+             (QStringList{QStringLiteral("report.doc"), QStringLiteral("report.doc.MX1"),
+                          QStringLiteral("report.doc.MX2")}));
+    QCOMPARE(fixture.read(QStringLiteral("report.doc")), original);
+}
+
+void TestMixRun::doneMessage_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("end");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole seconds") << 100.0f << 103.0f << "DONE in 3 seconds!";
+    QTest::newRow("fraction") << 100.0f << 102.5f << "DONE in 2.5 seconds!";
+    QTest::newRow("no time") << 50.0f << 50.0f << "DONE in 0 seconds!";
+    QTest::newRow("clock step") << 70000.0f << 70000.0078125f << "DONE in 0.0078125 seconds!";
+}
+
+void TestMixRun::doneMessage()
+{
+    QFETCH(float, start);
+    QFETCH(float, end);
+    QFETCH(QString, text);
+
+    RunFixture fixture;
+    fixture.clock.readings = {start, end};
+    fixture.write(QStringLiteral("a.txt"), "text");
+    fixture.ask(QStringLiteral("a.txt"), secret, 1, QStringLiteral("1"));
+    fixture.run();
+
+    QCOMPARE(fixture.ui.messages.size(), 1);
+    QCOMPARE(fixture.ui.messages.first().text, text);
+    QCOMPARE(fixture.ui.messages.first().title, done);
+    QCOMPARE(fixture.ui.messages.first().buttons, Buttons::Ok);
+}
+
+void TestMixRun::secondRunMatchesAFirstRun()
+{
+    const QByteArray second = everyByte(20000);
+    RunFixture fresh;
+    fresh.write(QStringLiteral("b.bin"), second);
+    fresh.ask(QStringLiteral("b.bin"), QStringLiteral("xy"), 1, QStringLiteral("1"));
+    fresh.run();
+
+    // The first run leaves a longer key, a remainder and a larger divisor behind.
+    RunFixture reused;
+    reused.write(QStringLiteral("a.bin"), everyByte(33333));
+    reused.write(QStringLiteral("b.bin"), second);
+    reused.ask(QStringLiteral("a.bin"), QStringLiteral("a much longer key"), 1,
+               QStringLiteral("2"));
+    reused.run();
+    reused.ask(QStringLiteral("b.bin"), QStringLiteral("xy"), 1, QStringLiteral("1"));
+    reused.run();
+
+    QCOMPARE(reused.read(QStringLiteral("b.bin.MX1")), fresh.read(QStringLiteral("b.bin.MX1")));
+    QCOMPARE(reused.ui.progressSteps().mid(reused.ui.progressSteps().lastIndexOf(0.0f, -2) + 1),
+             fresh.ui.progressSteps());
+}
+
+void TestMixRun::declinedQuestionDoesNotCarryOver()
+{
+    RunFixture fixture;
+    fixture.write(QStringLiteral("a.MX1"), "layer");
+    fixture.write(QStringLiteral("plain"), "plain");
+    fixture.ui.answers = {answerNo};
+    fixture.ask(QStringLiteral("a.MX1"), secret, 1, QStringLiteral("1"), true);
+    fixture.run();
+    QCOMPARE(fixture.ui.titles(), QStringList{QStringLiteral("ALREADY MIXED !")});
+    QCOMPARE(fixture.names(), (QStringList{QStringLiteral("a.MX1"), QStringLiteral("plain")}));
+
+    fixture.ask(QStringLiteral("plain"), secret, 1, QStringLiteral("1"));
+    fixture.run();
+    QCOMPARE(fixture.ui.titles(), (QStringList{QStringLiteral("ALREADY MIXED !"), done}));
+    QVERIFY(fixture.exists(QStringLiteral("plain.MX1")));
+    QCOMPARE(fixture.ui.unansweredQuestions, 0);
+}
+
+void TestMixRun::stoppedRunKeepsEarlierFields()
+{
+    RunFixture fixture;
+    fixture.write(QStringLiteral("a.txt"), "first");
+    fixture.write(QStringLiteral("b.txt"), "second");
+    fixture.ask(QStringLiteral("a.txt"), secret, 1, QStringLiteral("1"));
+    fixture.run();
+    const RunState before = fixture.engine.state();
+
+    fixture.ask(QStringLiteral("b.txt"), secret, 1, QStringLiteral("1"));
+    fixture.ui.texts[Control::txtVerify] = QStringLiteral("typo");
+    fixture.run();
+
+    const RunState &after = fixture.engine.state();
+    QCOMPARE(after.newname, before.newname);
+    QCOMPARE(after.filename, before.filename);
+    QCOMPARE(after.passarray, before.passarray);
+    QVERIFY(!fixture.exists(QStringLiteral("b.txt.MX1")));
+}
+
+QTEST_GUILESS_MAIN(TestMixRun)
+#include "tst_mixrun.moc"
