@@ -19,9 +19,12 @@ char MixEngine::characterStep(char ch, qint16 key) const
 
 void MixEngine::advanceKey(qint16 &key) const
 {
-    ++key;
-    if (key > run.lgth)
+    // Compared before the step, so a key of length 32767 starts again at 1
+    // instead of wrapping past the largest 16-bit value.
+    if (key >= run.lgth)
         key = 1;
+    else
+        ++key;
 }
 
 void MixEngine::updateProgress(qint32 position)
