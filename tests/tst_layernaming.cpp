@@ -4,7 +4,8 @@
 using namespace vantrel;
 using namespace vantrel::testing;
 
-class TestLayerNaming : public QObject {
+class TestLayerNaming : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -14,7 +15,8 @@ private slots:
     void pathSplitsAtTheLastSeparator();
 };
 
-namespace {
+namespace
+{
 
 const QString none;
 const QString alreadyMixed = QStringLiteral("ALREADY MIXED !");
@@ -118,9 +120,12 @@ void TestLayerNaming::pathSplitsAtTheLastSeparator_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("bare name") << "report.doc" << "" << "report.doc" << "report.doc.MX1";
-    QTest::newRow("nested") << QString("a%1b.c%1d").arg(sep) << QString("a%1b.c%1").arg(sep)
-                            << "d" << QString("a%1b.c%1d.MX1").arg(sep);
+    QTest::newRow("bare name") << "report.doc"
+                               << ""
+                               << "report.doc"
+                               << "report.doc.MX1";
+    QTest::newRow("nested") << QString("a%1b.c%1d").arg(sep) << QString("a%1b.c%1").arg(sep) << "d"
+                            << QString("a%1b.c%1d.MX1").arg(sep);
     QTest::newRow("root") << QString("%1x.MX1").arg(sep) << QString(sep) << "x.MX1"
                           << QString("%1x.MX2").arg(sep);
 }
