@@ -1,0 +1,352 @@
+#include "frmmain.h"
+
+#include "frmselect.h"
+#include "windowlook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+namespace vantrel
+{
+
+namespace
+{
+
+constexpr int clientWidthTwips = 4650;
+constexpr int clientHeightTwips = 2925;
+// The outer width the window takes when it loads; the frame the window
+// manager draws around the client takes the difference.
+constexpr int outerWidthTwips = 4755;
+constexpr int frameWidthTwips = outerWidthTwips - clientWidthTwips;
+
+const QString highToolTip =
+    QStringLiteral("Will perform Super encryption, with flush of original file.");
+
+template <typename Widget> Widget *place(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Fixed single border: a minimize button and a close box, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Vantrel 042200"));
+    setWindowIcon(windowIcon());
+    setFont(windowFont());
+    setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+
+    buildControls();
+    host = std::make_unique<QtUserInterface>(*this);
+    engine = std::make_unique<MixEngine>(*host, disk, clock);
+    connectHandlers();
+    applyTabOrder();
+
+    Form_Load();
+    centreOnScreen();
+    txtInput->setFocus(Qt::OtherFocusReason);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls()
+{
+    optMix = place(new QRadioButton(QStringLiteral("M&Ix file"), this), QStringLiteral("optMix"),
+                   twipsRect(240, 240, 975, 195));
+    optMix->setChecked(true);
+    optUnMix = place(new QRadioButton(QStringLiteral("&UnMix file"), this),
+                     QStringLiteral("optUnMix"), twipsRect(1440, 240, 1095, 195));
+    lblMulti = place(new QLabel(QStringLiteral("Multi Mix/UnMix:"), this),
+                     QStringLiteral("lblMulti"), twipsRect(2640, 240, 1215, 255));
+    cmbMulti =
+        place(new QComboBox(this), QStringLiteral("cmbMulti"), twipsRect(3960, 240, 615, 315));
+    cmbMulti->setEditable(true);
+    // Typing a count must not grow the list.
+    cmbMulti->setInsertPolicy(QComboBox::NoInsert);
+    for (int count = 9; count >= 1; --count)
+        cmbMulti->addItem(QString::number(count));
+    cmbMulti->setMaxVisibleItems(9);
+    cmbMulti->setCurrentIndex(cmbMulti->findText(QStringLiteral("1")));
+    lblMulti->setBuddy(cmbMulti);
+
+    cmdInput = place(new QPushButton(QStringLiteral("&Select"), this), QStringLiteral("cmdInput"),
+                     twipsRect(120, 600, 615, 255));
+    cmdInput->setToolTip(QStringLiteral("Browse for file(s) to mix"));
+    lblInput = place(new QLabel(QStringLiteral("file(s) to MIX"), this), QStringLiteral("lblInput"),
+                     twipsRect(960, 600, 975, 255));
+    txtInput =
+        place(new QLineEdit(this), QStringLiteral("txtInput"), twipsRect(2040, 600, 2535, 285));
+    lblInput->setBuddy(txtInput);
+
+    // Qt masks with a dot by default; the window shows one star per character.
+    const QString starMask = QStringLiteral("QLineEdit { lineedit-password-character: 42; }");
+    lblPass = place(new QLabel(QStringLiteral("Enter password:"), this), QStringLiteral("lblPass"),
+                    twipsRect(120, 1080, 1215, 255));
+    txtPass =
+        place(new QLineEdit(this), QStringLiteral("txtPass"), twipsRect(1440, 1080, 1455, 285));
+    txtPass->setEchoMode(QLineEdit::Password);
+    txtPass->setStyleSheet(starMask);
+    lblPass->setBuddy(txtPass);
+    lblVerify = place(new QLabel(QStringLiteral("Verify password:"), this),
+                      QStringLiteral("lblVerify"), twipsRect(120, 1440, 1215, 255));
+    txtVerify =
+        place(new QLineEdit(this), QStringLiteral("txtVerify"), twipsRect(1440, 1440, 1455, 285));
+    txtVerify->setEchoMode(QLineEdit::Password);
+    txtVerify->setStyleSheet(starMask);
+    lblVerify->setBuddy(txtVerify);
+
+    fraOptions = place(new QGroupBox(QStringLiteral("MIX Options:"), this),
+                       QStringLiteral("fraOptions"), twipsRect(3000, 960, 1575, 1605));
+    optLow = place(new QRadioButton(QStringLiteral("Lo&W"), fraOptions), QStringLiteral("optLow"),
+                   twipsRect(120, 240, 735, 255));
+    optLow->setToolTip(QStringLiteral("Will perform standard encryption"));
+    optMedium = place(new QRadioButton(QStringLiteral("&Medium"), fraOptions),
+                      QStringLiteral("optMedium"), twipsRect(120, 560, 855, 255));
+    optMedium->setToolTip(QStringLiteral("Will perform Super encryption"));
+    optHigh = place(new QRadioButton(QStringLiteral("&High"), fraOptions),
+                    QStringLiteral("optHigh"), twipsRect(120, 920, 735, 255));
+    optHigh->setToolTip(highToolTip);
+    optMax = place(new QRadioButton(QStringLiteral("For upgrade"), fraOptions),
+                   QStringLiteral("optMax"), twipsRect(120, 1260, 1215, 255));
+    optMax->setToolTip(highToolTip);
+    optMax->setEnabled(false);
+
+    chkDelete = place(new QCheckBox(QStringLiteral("&Auto delete"), this),
+                      QStringLiteral("chkDelete"), twipsRect(120, 1830, 1215, 255));
+    chkDelete->setToolTip(QStringLiteral("Tells Vantrel to delete original file after flush"));
+    chkFlush = place(new QCheckBox(QStringLiteral("F&Lush"), this), QStringLiteral("chkFlush"),
+                     twipsRect(1680, 1830, 735, 255));
+    chkFlush->setToolTip(QStringLiteral("Tells Vantrel to 'flush' original file after MIX"));
+
+    cmdMix = place(new QPushButton(QStringLiteral("&MIX"), this), QStringLiteral("cmdMix"),
+                   twipsRect(120, 2190, 735, 375));
+    cmdHelp = place(new QPushButton(QStringLiteral("&Help"), this), QStringLiteral("cmdHelp"),
+                    twipsRect(1080, 2190, 735, 375));
+    cmdExit = place(new QPushButton(QStringLiteral("E&Xit"), this), QStringLiteral("cmdExit"),
+                    twipsRect(2040, 2190, 735, 375));
+
+    ProgressBar1 = place(new QProgressBar(this), QStringLiteral("ProgressBar1"),
+                         twipsRect(120, 2640, 4455, 255));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+}
+
+void frmMain::connectHandlers()
+{
+    // toggled reaches a handler only for a change of state; the handlers'
+    // own changes are made with signals blocked and call the handler
+    // themselves (select, setChecked). Of an option pair only the option
+    // that became selected runs its handler.
+    for (QRadioButton *option : {optMix, optUnMix, optLow, optMedium, optHigh}) {
+        connect(option, &QRadioButton::toggled, this, [this, option](bool selected) {
+            if (selected)
+                runHandler(option);
+        });
+    }
+    for (QCheckBox *box : {chkFlush, chkDelete})
+        connect(box, &QCheckBox::toggled, this, [this, box] { runHandler(box); });
+
+    connect(cmdMix, &QPushButton::clicked, this, &frmMain::cmdMix_Click);
+    connect(cmdInput, &QPushButton::clicked, this, &frmMain::cmdInput_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    // cmdHelp and optMax have no action.
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdExit, &QPushButton::click);
+}
+
+void frmMain::applyTabOrder()
+{
+    // Labels, the frame, the progress bar and the disabled option take no
+    // focus and so have no place in the chain.
+    const QList<QWidget *> order{txtInput, cmdInput,  txtPass,  txtVerify, optLow,  optMedium,
+                                 optHigh,  chkDelete, chkFlush, cmdMix,    cmdHelp, cmdExit,
+                                 optMax,   optMix,    optUnMix, cmbMulti};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmMain::centreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = geometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void frmMain::runHandler(QAbstractButton *button)
+{
+    if (button == optMix)
+        optMix_Click();
+    else if (button == optUnMix)
+        optUnMix_Click();
+    else if (button == optLow)
+        optLow_Click();
+    else if (button == optMedium)
+        optMedium_Click();
+    else if (button == optHigh)
+        optHigh_Click();
+    else if (button == chkFlush)
+        chkFlush_Click();
+    else if (button == chkDelete)
+        chkDelete_Click();
+}
+
+void frmMain::select(QRadioButton *option)
+{
+    if (option->isChecked())
+        return;
+    {
+        // The option that loses the selection emits toggled(false), which
+        // runs nothing.
+        const QSignalBlocker quiet(option);
+        option->setChecked(true);
+    }
+    runHandler(option);
+}
+
+void frmMain::setChecked(QCheckBox *box, bool checked)
+{
+    if (box->isChecked() == checked)
+        return;
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    runHandler(box);
+}
+
+void frmMain::Form_Load()
+{
+    select(optMedium);
+    state().multi = 1;
+    state().mode = 1;
+    setFixedWidth(pixels(outerWidthTwips - frameWidthTwips));
+}
+
+void frmMain::optMix_Click()
+{
+    state().mode = 1;
+    cmdMix->setText(QStringLiteral("&MIX"));
+    cmdMix->setEnabled(true);
+}
+
+void frmMain::optUnMix_Click()
+{
+    state().mode = 2;
+    cmdMix->setText(QStringLiteral("&UnMIX"));
+    cmdMix->setEnabled(true);
+}
+
+void frmMain::cmdMix_Click()
+{
+    engine->cmdMix_Click();
+}
+
+void frmMain::cmdInput_Click()
+{
+    if (openPicker) {
+        openPicker->raise();
+        openPicker->activateWindow();
+        return;
+    }
+    openPicker = new frmSelect(txtInput);
+    // Asks to be centred on this window, though it has no owner.
+    QRect placed = openPicker->geometry();
+    placed.moveCenter(geometry().center());
+    openPicker->move(placed.topLeft());
+    openPicker->show();
+}
+
+void frmMain::cmdExit_Click()
+{
+    if (openPicker)
+        openPicker->close();
+    close();
+    QCoreApplication::quit();
+}
+
+void frmMain::optLow_Click()
+{
+    clearflush();
+}
+
+void frmMain::optMedium_Click()
+{
+    clearflush();
+    if (chkFlush->isChecked())
+        select(optHigh);
+}
+
+void frmMain::optHigh_Click()
+{
+    state().highcheck = 1;
+    state().verflush = static_cast<qint16>(
+        host->message({QStringLiteral("This option will flush & delete the original file.") +
+                           QChar(13) + QStringLiteral("Are you sure you want to do this ?"),
+                       QStringLiteral("VERIFY"), Buttons::YesNo, MessageKind::Question}));
+    if (state().verflush == answerYes) {
+        setChecked(chkFlush, true);
+        setChecked(chkDelete, true);
+    } else {
+        setChecked(chkFlush, false);
+        setChecked(chkDelete, false);
+        state().highcheck = 0;
+        select(optMedium);
+    }
+}
+
+void frmMain::chkFlush_Click()
+{
+    if (chkFlush->isChecked()) {
+        host->message({QStringLiteral("FLUSH option not yet implemented. Auto-delete option works"),
+                       QStringLiteral("NOT YET ACTIVE"), Buttons::Ok, MessageKind::Information});
+        if (optMedium->isChecked())
+            select(optHigh);
+        setChecked(chkDelete, true);
+    } else if (optHigh->isChecked()) {
+        select(optMedium);
+    }
+}
+
+void frmMain::chkDelete_Click()
+{
+    if (chkDelete->isChecked())
+        return;
+    if (chkFlush->isChecked())
+        setChecked(chkFlush, false);
+    if (optHigh->isChecked())
+        select(optMedium);
+}
+
+void frmMain::clearflush()
+{
+    if (state().highcheck == 1) {
+        setChecked(chkDelete, false);
+        setChecked(chkFlush, false);
+    }
+}
+
+} // namespace vantrel

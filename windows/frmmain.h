@@ -1,0 +1,98 @@
+// The main window: the input path, the password pair, the direction, the pass
+// count, the level options with their Flush and Auto delete boxes, the action
+// button and the progress bar. It owns the run state for its whole life.
+#pragma once
+
+#include "engine/mixengine.h"
+#include "frmselect.h"
+#include "host/qtuserinterface.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace vantrel
+{
+
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The window is unloaded, that is deleted, when it closes.
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    RunState &state() { return engine->state(); }
+    const RunState &state() const { return engine->state(); }
+
+    // The picker opened by Select, while it is open.
+    frmSelect *picker() const { return openPicker; }
+
+    void Form_Load();
+    void optMix_Click();
+    void optUnMix_Click();
+    void cmdMix_Click();
+    void cmdInput_Click();
+    void cmdExit_Click();
+    void optLow_Click();
+    void optMedium_Click();
+    void optHigh_Click();
+    void chkFlush_Click();
+    void chkDelete_Click();
+    void clearflush();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void applyTabOrder();
+    void centreOnScreen();
+
+    // A change made by a handler runs the changed control's handler at once,
+    // as a click would; setting the state a control already has runs nothing.
+    void select(QRadioButton *option);
+    void setChecked(QCheckBox *box, bool checked);
+    void runHandler(QAbstractButton *button);
+
+    QRadioButton *optMix = nullptr;
+    QRadioButton *optUnMix = nullptr;
+    QLabel *lblMulti = nullptr;
+    QComboBox *cmbMulti = nullptr;
+    QPushButton *cmdInput = nullptr;
+    QLabel *lblInput = nullptr;
+    QLineEdit *txtInput = nullptr;
+    QLabel *lblPass = nullptr;
+    QLineEdit *txtPass = nullptr;
+    QLabel *lblVerify = nullptr;
+    QLineEdit *txtVerify = nullptr;
+    QGroupBox *fraOptions = nullptr;
+    QRadioButton *optLow = nullptr;
+    QRadioButton *optMedium = nullptr;
+    QRadioButton *optHigh = nullptr;
+    QRadioButton *optMax = nullptr;
+    QCheckBox *chkDelete = nullptr;
+    QCheckBox *chkFlush = nullptr;
+    QPushButton *cmdMix = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+
+    DiskFiles disk;
+    SystemClock clock;
+    std::unique_ptr<QtUserInterface> host;
+    std::unique_ptr<MixEngine> engine;
+    QPointer<frmSelect> openPicker;
+};
+
+} // namespace vantrel
