@@ -12,9 +12,33 @@
 namespace vantrel
 {
 
-// The byte shift of one character, for key entries 0 to 255.
-char MIXCHAR(char ch, qint16 key);
-char UNMIXCHAR(char ch, qint16 key);
+// Codes 32 to 255 form the ring the shift turns; codes below it never change.
+inline constexpr int ringStart = 32;
+inline constexpr int ringSize = 224;
+
+// The byte shift of one character, for key entries 0 to 255. Defined here so
+// the walks can inline it, and without branches: on mixed data a wrap is as
+// likely as not, and a mispredicted branch per byte costs more than the shift.
+// (ringSize & -(condition)) is ringSize when the condition holds, else 0.
+inline char MIXCHAR(char ch, qint16 key)
+{
+    const int code = static_cast<unsigned char>(ch);
+    int shifted = code + key;
+    shifted -= ringSize & -(shifted > 255);
+    // A key entry above 224 can need a second turn; up to 224 one is enough.
+    shifted -= ringSize & -(shifted > 255);
+    return static_cast<char>(code < ringStart ? code : shifted);
+}
+
+inline char UNMIXCHAR(char ch, qint16 key)
+{
+    const int code = static_cast<unsigned char>(ch);
+    int shifted = code - key;
+    shifted += ringSize & -(shifted < ringStart);
+    // Undoes the second turn MIXCHAR takes for key entries above 224.
+    shifted += ringSize & -(shifted < ringStart);
+    return static_cast<char>(code < ringStart ? code : shifted);
+}
 
 // The pass count in a pass-count text: the number at its start, blanks
 // skipped, halves rounded to the even neighbour; 0 when the text holds no

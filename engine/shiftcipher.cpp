@@ -3,43 +3,6 @@
 namespace vantrel
 {
 
-namespace
-{
-
-// Codes 32 to 255 form the ring the shift turns; codes below it never change.
-constexpr int ringStart = 32;
-constexpr int ringSize = 224;
-
-} // namespace
-
-char MIXCHAR(char ch, qint16 key)
-{
-    int c = static_cast<unsigned char>(ch);
-    if (c > ringStart - 1) {
-        c += key;
-        if (c > 255)
-            c -= ringSize;
-        // A key entry above 224 can need a second turn; up to 224 one is enough.
-        if (c > 255)
-            c -= ringSize;
-    }
-    return static_cast<char>(c);
-}
-
-char UNMIXCHAR(char ch, qint16 key)
-{
-    int c = static_cast<unsigned char>(ch);
-    if (c > ringStart - 1) {
-        c -= key;
-        if (c < ringStart)
-            c += ringSize;
-        // Undoes the second turn MIXCHAR takes for key entries above 224.
-        if (c < ringStart)
-            c += ringSize;
-    }
-    return static_cast<char>(c);
-}
-
 void MixEngine::ARRAYPASS()
 {
     // checkpass has made sure the password fits the code page and lgth.
