@@ -125,10 +125,22 @@ bool MixEngine::MEDIUMCRYPT()
             tellReadFailure(input->errorString());
             return false;
         }
+        // advanceKey and characterStep on local copies: a store to a char of
+        // the piece may alias any field of run, so the compiler would reload
+        // the length, the table and the mode for every byte, and a PIC build
+        // does not inline the two member functions.
+        const qint16 keyCount = run.lgth;
+        const qint16 *const keyTable = run.passarray.constData();
+        const bool unmix = run.mode == 2;
+        qint16 entry = key;
         for (char &ch : run.piecebuf) {
-            advanceKey(key);
-            ch = characterStep(ch, run.passarray.at(key));
+            if (entry >= keyCount)
+                entry = 1;
+            else
+                ++entry;
+            ch = unmix ? UNMIXCHAR(ch, keyTable[entry]) : MIXCHAR(ch, keyTable[entry]);
         }
+        key = entry;
         if (!output->write(position, run.piecebuf.data(), pieceSize)) {
             tellWriteFailure(output->errorString());
             return false;
