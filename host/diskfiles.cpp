@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +19,9 @@ namespace vantrel
 
 namespace
 {
+
+// Reads and writes shorter than this go through the files' own block.
+constexpr qint64 shortLimit = 4096;
 
 class DiskInputFile : public InputFile
 {
@@ -39,6 +46,35 @@ public:
 
     bool read(qint64 position, char *buffer, qint64 length) override
     {
+        // A byte-at-a-time walk would pay QFile's whole read path for every
+        // byte, so short reads are served from a block read ahead.
+        if (length >= shortLimit)
+            return readAt(position, buffer, length);
+        const qint64 offset = position - 1;
+        if (offset < aheadStart || offset + length > aheadStart + aheadLength) {
+            ahead.resize(shortLimit);
+            if (file.pos() != offset && !file.seek(offset)) {
+                error = file.errorString();
+                return false;
+            }
+            const qint64 got = file.read(ahead.data(), shortLimit);
+            aheadStart = offset;
+            aheadLength = std::max<qint64>(got, 0);
+            if (aheadLength < length) {
+                error = got < 0 ? file.errorString()
+                                : QStringLiteral("The file is shorter than expected");
+                return false;
+            }
+        }
+        std::memcpy(buffer, ahead.data() + (offset - aheadStart), static_cast<std::size_t>(length));
+        return true;
+    }
+
+    QString errorString() const override { return error; }
+
+private:
+    bool readAt(qint64 position, char *buffer, qint64 length)
+    {
         // Seeking drops the read buffer, so only seek when the walk jumps.
         if (file.pos() != position - 1 && !file.seek(position - 1)) {
             error = file.errorString();
@@ -53,11 +89,11 @@ public:
         return true;
     }
 
-    QString errorString() const override { return error; }
-
-private:
     QFile file;
     QString error;
+    std::vector<char> ahead; // bytes from file offset aheadStart on
+    qint64 aheadStart = 0;
+    qint64 aheadLength = 0; // bytes of ahead that the file filled
 };
 
 // Makes a rename inside the folder survive a power cut.
@@ -93,19 +129,26 @@ public:
 
     bool write(qint64 position, const char *data, qint64 length) override
     {
-        if (file.pos() != position - 1 && !file.seek(position - 1)) {
-            error = file.errorString();
-            return false;
+        // A byte-at-a-time walk would pay QSaveFile's whole write path for
+        // every byte, so runs of short writes are gathered and passed on together.
+        if (length >= shortLimit)
+            return writeGathered() && writeAt(position, data, length);
+        const auto gatheredLength = static_cast<qint64>(gathered.size());
+        if (gathered.empty() || position - 1 != gatheredStart + gatheredLength ||
+            gatheredLength + length > shortLimit) {
+            if (!writeGathered())
+                return false;
+            gathered.reserve(shortLimit);
+            gatheredStart = position - 1;
         }
-        if (file.write(data, length) != length) {
-            error = file.errorString();
-            return false;
-        }
+        gathered.insert(gathered.end(), data, data + length);
         return true;
     }
 
     bool commit() override
     {
+        if (!writeGathered())
+            return false;
         // QSaveFile flushes and syncs the data before it renames.
         if (!file.commit()) {
             error = file.errorString();
@@ -121,8 +164,33 @@ public:
     QString errorString() const override { return error; }
 
 private:
+    bool writeAt(qint64 position, const char *data, qint64 length)
+    {
+        if (file.pos() != position - 1 && !file.seek(position - 1)) {
+            error = file.errorString();
+            return false;
+        }
+        if (file.write(data, length) != length) {
+            error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    bool writeGathered()
+    {
+        if (gathered.empty())
+            return true;
+        const bool written =
+            writeAt(gatheredStart + 1, gathered.data(), static_cast<qint64>(gathered.size()));
+        gathered.clear();
+        return written;
+    }
+
     QSaveFile file; // dropped without commit, it removes its temporary file
     QString error;
+    std::vector<char> gathered; // short writes not yet handed to file
+    qint64 gatheredStart = 0;   // file offset of gathered's first byte
 };
 
 } // namespace
