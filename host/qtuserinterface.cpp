@@ -142,11 +142,10 @@ void QtUserInterface::setProgress(float value)
     const int shown =
         std::clamp(static_cast<int>(value), progressBar->minimum(), progressBar->maximum());
     // Called for every byte of a small file: only a change costs anything.
-    if (shown == progressBar->value())
-        return;
-    progressBar->setValue(shown);
-    // The run holds the event loop, so paint now rather than on its return.
-    progressBar->repaint();
+    // The run holds the event loop, so the bar must paint at once: it does so
+    // by itself whenever a change moves what it shows.
+    if (shown != progressBar->value())
+        progressBar->setValue(shown);
 }
 
 } // namespace vantrel

@@ -51,8 +51,8 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Vantrel 042200"));
-    setWindowIcon(windowIcon());
-    setFont(windowFont());
+    setWindowIcon(programIcon());
+    setFont(programFont());
     setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
 
     buildControls();
@@ -143,6 +143,14 @@ void frmMain::buildControls()
                     twipsRect(1080, 2190, 735, 375));
     cmdExit = place(new QPushButton(QStringLiteral("E&Xit"), this), QStringLiteral("cmdExit"),
                     twipsRect(2040, 2190, 735, 375));
+
+    // Screen readers name each box after the label beside it; a combo box
+    // does not take its buddy's text as its name, so name them all.
+    for (const auto &[label, box] : {std::pair<QLabel *, QWidget *>{lblMulti, cmbMulti},
+                                     {lblInput, txtInput},
+                                     {lblPass, txtPass},
+                                     {lblVerify, txtVerify}})
+        box->setAccessibleName(label->text());
 
     ProgressBar1 = place(new QProgressBar(this), QStringLiteral("ProgressBar1"),
                          twipsRect(120, 2640, 4455, 255));

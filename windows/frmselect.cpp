@@ -119,8 +119,8 @@ frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(QStringLiteral("FILE TO MIX"));
-    setWindowIcon(windowIcon());
-    setFont(windowFont());
+    setWindowIcon(programIcon());
+    setFont(programFont());
     setFixedSize(pixels(3720), pixels(2985));
 
     lblSelect = new QLabel(QStringLiteral("Select a file to MIX:"), this);
@@ -143,6 +143,7 @@ frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(twipsRect(1800, 120, 1815, 2235));
     lblSelect->setBuddy(File1);
+    File1->setAccessibleName(lblSelect->text());
 
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

@@ -10,7 +10,7 @@ static void loadWindowResources()
 namespace vantrel
 {
 
-QFont windowFont()
+QFont programFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -19,7 +19,7 @@ QFont windowFont()
     return font;
 }
 
-QIcon windowIcon()
+QIcon programIcon()
 {
     loadWindowResources();
     return QIcon(QStringLiteral(":/vantrel/vantrel.xpm"));

@@ -24,8 +24,8 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 
 // The captions were sized for a narrow 8-point face; this one fits every
 // caption into its designed width.
-QFont windowFont();
+QFont programFont();
 
-QIcon windowIcon();
+QIcon programIcon();
 
 } // namespace vantrel
