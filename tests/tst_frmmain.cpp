@@ -1,0 +1,728 @@
+// The main window driven as a person would: its controls, the interplay of
+// the level options with the delete boxes, the password checks and whole
+// runs on real files, with every message box answered.
+#include "frmfixture.h"
+
+#include "windows/frmmain.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+using Answers = QList<QMessageBox::StandardButton>;
+
+namespace
+{
+
+constexpr auto Yes = QMessageBox::Yes;
+constexpr auto No = QMessageBox::No;
+
+QByteArray mixed(const QByteArray &plain, const QByteArray &password)
+{
+    QByteArray out = plain;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i] = MIXCHAR(
+            out[i], static_cast<qint16>(static_cast<unsigned char>(password[i % password.size()])));
+    return out;
+}
+
+QByteArray sampleBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + i / 251) % 256);
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Counts the bar's paints and the values it showed when painted.
+class PaintWatcher : public QObject
+{
+public:
+    explicit PaintWatcher(QProgressBar *bar) : bar(bar) { bar->installEventFilter(this); }
+    QList<int> paintedValues;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == bar && event->type() == QEvent::Paint &&
+            (paintedValues.isEmpty() || paintedValues.last() != bar->value()))
+            paintedValues.append(bar->value());
+        return false;
+    }
+
+private:
+    QProgressBar *bar;
+};
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
+    void windowAsLoaded();
+    void noCaptionIsClipped();
+    void tabOrderAndAccessibleNames();
+
+    void interplay_data();
+    void interplay();
+
+    void passwordChecks_data();
+    void passwordChecks();
+
+    void wholeRuns_data();
+    void wholeRuns();
+    void progressMovesDuringRun();
+    void layerQuestionBox();
+    void unmixCaptionComesAndGoes();
+    void helpAndUpgradeDoNothing();
+
+    void escapeActsAsExit_data();
+    void escapeActsAsExit();
+    void exitEndsProgramAndClosesPicker();
+    void closeBoxLeavesPickerRunning();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    void click(const char *name) { clickIndicator(child<QAbstractButton>(name)); }
+    QString selectedLevel() const;
+
+    QPointer<frmMain> window;
+    QTemporaryDir dir;
+};
+
+void TestFrmMain::init()
+{
+    window = new frmMain;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestFrmMain::cleanup()
+{
+    if (window && window->picker())
+        delete window->picker();
+    delete window;
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+}
+
+QString TestFrmMain::selectedLevel() const
+{
+    for (const char *name : {"optLow", "optMedium", "optHigh", "optMax"})
+        if (child<QRadioButton>(name)->isChecked())
+            return QString::fromLatin1(name);
+    return {};
+}
+
+void TestFrmMain::controlsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("inFrame");
+
+    const QString high =
+        QStringLiteral("Will perform Super encryption, with flush of original file.");
+    auto row = [](const char *name, const char *kind, const char *caption, const QString &tip = {},
+                  bool enabled = true, bool inFrame = false) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind)
+                            << QString::fromLatin1(caption) << tip << enabled << inFrame;
+    };
+    row("optMix", "QRadioButton", "M&Ix file");
+    row("optUnMix", "QRadioButton", "&UnMix file");
+    row("lblMulti", "QLabel", "Multi Mix/UnMix:");
+    row("cmbMulti", "QComboBox", "1");
+    row("cmdInput", "QPushButton", "&Select", QStringLiteral("Browse for file(s) to mix"));
+    row("lblInput", "QLabel", "file(s) to MIX");
+    row("txtInput", "QLineEdit", "");
+    row("lblPass", "QLabel", "Enter password:");
+    row("txtPass", "QLineEdit", "");
+    row("lblVerify", "QLabel", "Verify password:");
+    row("txtVerify", "QLineEdit", "");
+    row("fraOptions", "QGroupBox", "MIX Options:");
+    row("optLow", "QRadioButton", "Lo&W", QStringLiteral("Will perform standard encryption"), true,
+        true);
+    row("optMedium", "QRadioButton", "&Medium", QStringLiteral("Will perform Super encryption"),
+        true, true);
+    row("optHigh", "QRadioButton", "&High", high, true, true);
+    row("optMax", "QRadioButton", "For upgrade", high, false, true);
+    row("chkDelete", "QCheckBox", "&Auto delete",
+        QStringLiteral("Tells Vantrel to delete original file after flush"));
+    row("chkFlush", "QCheckBox", "F&Lush",
+        QStringLiteral("Tells Vantrel to 'flush' original file after MIX"));
+    row("cmdMix", "QPushButton", "&MIX");
+    row("cmdHelp", "QPushButton", "&Help");
+    row("cmdExit", "QPushButton", "E&Xit");
+    row("ProgressBar1", "QProgressBar", "");
+}
+
+void TestFrmMain::controlsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    QFETCH(bool, enabled);
+    QFETCH(bool, inFrame);
+
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QVERIFY2(control->inherits(kind.toLatin1()), control->metaObject()->className());
+    QString shown;
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        shown = button->text();
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        shown = label->text();
+    else if (auto *frame = qobject_cast<QGroupBox *>(control))
+        shown = frame->title();
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        shown = combo->currentText();
+    else if (auto *box = qobject_cast<QLineEdit *>(control))
+        shown = box->text();
+    QCOMPARE(shown, caption);
+    QCOMPARE(control->toolTip(), toolTip);
+    QCOMPARE(control->isEnabled(), enabled);
+    QCOMPARE(control->parentWidget()->objectName(),
+             inFrame ? QStringLiteral("fraOptions") : QStringLiteral("frmMain"));
+    QVERIFY(control->isVisible());
+}
+
+void TestFrmMain::windowAsLoaded()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vantrel 042200"));
+    QCOMPARE(window->size(), QSize(310, 195));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
+
+    QCOMPARE(window->state().multi, 1);
+    QCOMPARE(window->state().mode, 1);
+    QCOMPARE(window->state().highcheck, 0);
+    QVERIFY(child<QRadioButton>("optMix")->isChecked());
+    QCOMPARE(selectedLevel(), QStringLiteral("optMedium"));
+    QVERIFY(!child<QCheckBox>("chkFlush")->isChecked());
+    QVERIFY(!child<QCheckBox>("chkDelete")->isChecked());
+
+    auto *passes = child<QComboBox>("cmbMulti");
+    QVERIFY(passes->isEditable());
+    QStringList entries;
+    for (int i = 0; i < passes->count(); ++i)
+        entries.append(passes->itemText(i));
+    QCOMPARE(entries, QString("9 8 7 6 5 4 3 2 1").split(' '));
+
+    auto *bar = child<QProgressBar>("ProgressBar1");
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(bar->value(), 0);
+
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>("txtInput"));
+
+    // One star per character; the typed text shows nowhere.
+    for (const char *name : {"txtPass", "txtVerify"}) {
+        auto *box = child<QLineEdit>(name);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("s3cret"));
+        QCOMPARE(box->text(), QStringLiteral("s3cret"));
+        QCOMPARE(box->displayText(), QStringLiteral("******"));
+    }
+}
+
+void TestFrmMain::noCaptionIsClipped()
+{
+    auto fits = [](const QWidget *widget, const QString &caption, const QRect &space) {
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QString shown = QString(caption).remove(QLatin1Char('&'));
+        return metrics.horizontalAdvance(shown) <= space.width() &&
+               metrics.height() <= space.height();
+    };
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            QVERIFY2(fits(label, label->text(), label->contentsRect()), qPrintable(name));
+        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect space =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY2(fits(button, button->text(), space), qPrintable(name));
+            // The other caption the action button takes.
+            if (name == QLatin1String("cmdMix"))
+                QVERIFY(fits(button, QStringLiteral("&UnMIX"), space));
+        } else if (auto *check = qobject_cast<QAbstractButton *>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            const bool isOption = qobject_cast<QRadioButton *>(check) != nullptr;
+            const QRect space = check->style()->subElementRect(
+                isOption ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option,
+                check);
+            QVERIFY2(fits(check, check->text(), space), qPrintable(name));
+        } else if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
+            QVERIFY2(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width() - 8,
+                     qPrintable(name));
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = true;
+            const QRect space = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i)
+                QVERIFY2(fits(combo, combo->itemText(i), space), qPrintable(name));
+        }
+    }
+}
+
+void TestFrmMain::tabOrderAndAccessibleNames()
+{
+    const QStringList expected{"txtInput",  "cmdInput", "txtPass",   "txtVerify", "optLow",
+                               "optMedium", "optHigh",  "chkDelete", "chkFlush",  "cmdMix",
+                               "cmdHelp",   "cmdExit",  "optMix",    "optUnMix",  "cmbMulti"};
+    QStringList chain;
+    QWidget *at = child<QWidget>("txtInput");
+    do {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && at->isVisible() &&
+            !at->objectName().isEmpty())
+            chain.append(at->objectName());
+        at = at->nextInFocusChain();
+    } while (at != child<QWidget>("txtInput"));
+    QCOMPARE(chain, expected);
+
+    const QList<std::pair<const char *, QString>> named{
+        {"txtInput", QStringLiteral("file(s) to MIX")},
+        {"txtPass", QStringLiteral("Enter password:")},
+        {"txtVerify", QStringLiteral("Verify password:")},
+        {"cmbMulti", QStringLiteral("Multi Mix/UnMix:")}};
+    for (const auto &[name, label] : named) {
+        QWidget *box = child<QWidget>(name);
+        QCOMPARE(box->accessibleName(), label);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible);
+        // A combo box reports its text as its name here; the label is its relation.
+        if (!qobject_cast<QComboBox *>(box))
+            QCOMPARE(accessible->text(QAccessible::Name), label);
+        const auto labelledBy = accessible->relations(QAccessible::Label);
+        QVERIFY2(labelledBy.size() == 1 && labelledBy[0].first->text(QAccessible::Name) == label,
+                 name);
+    }
+}
+
+void TestFrmMain::interplay_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<Answers>("setupAnswers");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("flush");
+    QTest::addColumn<bool>("autoDelete");
+    QTest::addColumn<int>("highcheck"); // -1: not part of the row
+
+    const QStringList highConfirmed{"optHigh"};
+    const QStringList none;
+    const QString verify = QStringLiteral("VERIFY");
+    const QString notYet = QStringLiteral("NOT YET ACTIVE");
+
+    QTest::newRow("click High, answer Yes")
+        << none << Answers{} << QStringList{"optHigh"} << Answers{Yes}
+        << QStringList{verify, notYet} << "optHigh" << true << true << 1;
+    QTest::newRow("click High, answer No")
+        << none << Answers{} << QStringList{"optHigh"} << Answers{No} << QStringList{verify}
+        << "optMedium" << false << false << 0;
+    QTest::newRow("check Flush on Medium, answer Yes")
+        << none << Answers{} << QStringList{"chkFlush"} << Answers{Yes}
+        << QStringList{notYet, verify} << "optHigh" << true << true << 1;
+    QTest::newRow("check Flush on Medium, answer No")
+        << none << Answers{} << QStringList{"chkFlush"} << Answers{No}
+        << QStringList{notYet, verify} << "optMedium" << false << true << 0;
+    QTest::newRow("select Low, then check Flush")
+        << none << Answers{} << QStringList{"optLow", "chkFlush"} << Answers{}
+        << QStringList{notYet} << "optLow" << true << true << 0;
+    QTest::newRow("High confirmed, uncheck Auto delete")
+        << highConfirmed << Answers{Yes} << QStringList{"chkDelete"} << Answers{} << QStringList{}
+        << "optMedium" << false << false << 1;
+    QTest::newRow("High confirmed, uncheck Flush")
+        << highConfirmed << Answers{Yes} << QStringList{"chkFlush"} << Answers{} << QStringList{}
+        << "optMedium" << false << false << -1;
+    QTest::newRow("High confirmed, select Low")
+        << highConfirmed << Answers{Yes} << QStringList{"optLow"} << Answers{} << QStringList{}
+        << "optLow" << false << false << -1;
+    QTest::newRow("High confirmed, select Medium")
+        << highConfirmed << Answers{Yes} << QStringList{"optMedium"} << Answers{} << QStringList{}
+        << "optMedium" << false << false << 1;
+    QTest::newRow("highcheck left at 1: Low, Flush, then Medium")
+        << QStringList{"optHigh", "optMedium"} << Answers{Yes}
+        << QStringList{"optLow", "chkFlush", "optMedium"} << Answers{} << QStringList{notYet}
+        << "optMedium" << false << false << 1;
+    // Clicking the option that is already selected is no change and asks nothing.
+    QTest::newRow("High confirmed, click High again")
+        << highConfirmed << Answers{Yes} << QStringList{"optHigh"} << Answers{} << QStringList{}
+        << "optHigh" << true << true << 1;
+}
+
+void TestFrmMain::interplay()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(Answers, setupAnswers);
+    QFETCH(QStringList, clicks);
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, level);
+    QFETCH(bool, flush);
+    QFETCH(bool, autoDelete);
+    QFETCH(int, highcheck);
+
+    {
+        BoxAnswerer answerer(setupAnswers);
+        for (const QString &name : setup)
+            click(qPrintable(name));
+        QVERIFY(answerer.scriptUsed());
+        QCOMPARE(answerer.unscripted, 0);
+    }
+
+    BoxAnswerer answerer(answers);
+    for (const QString &name : clicks)
+        click(qPrintable(name));
+    QCOMPARE(answerer.titles(), titles);
+    QVERIFY(answerer.scriptUsed());
+    QCOMPARE(answerer.unscripted, 0);
+
+    QCOMPARE(selectedLevel(), level);
+    const bool flushChecked = child<QCheckBox>("chkFlush")->isChecked();
+    const bool deleteChecked = child<QCheckBox>("chkDelete")->isChecked();
+    QCOMPARE(flushChecked, flush);
+    QCOMPARE(deleteChecked, autoDelete);
+    if (highcheck >= 0)
+        QCOMPARE(window->state().highcheck, highcheck);
+    // What every reachable state keeps.
+    QVERIFY(!flushChecked || deleteChecked);
+    QVERIFY(level != QLatin1String("optHigh") || (flushChecked && deleteChecked));
+}
+
+void TestFrmMain::passwordChecks_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("verify");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("verifyAfter");
+    QTest::addColumn<bool>("passwordSelected");
+
+    QTest::newRow("empty password") << ""
+                                    << "typed"
+                                    << "NEED PASS"
+                                    << "PLEASE ENTER A PASSWORD"
+                                    << "typed" << false;
+    QTest::newRow("mismatch") << "secret"
+                              << "secreT"
+                              << "VANTREL"
+                              << "PASSWORD VERIFY FAILED"
+                              << "" << true;
+    QTest::newRow("verify empty") << "secret"
+                                  << ""
+                                  << "VANTREL"
+                                  << "PASSWORD VERIFY FAILED"
+                                  << "" << true;
+}
+
+void TestFrmMain::passwordChecks()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, verify);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, verifyAfter);
+    QFETCH(bool, passwordSelected);
+
+    const QString input = dir.filePath(QStringLiteral("letter.txt"));
+    QVERIFY(writeFile(input, "Dear reader"));
+    child<QLineEdit>("txtInput")->setText(input);
+    auto *pass = child<QLineEdit>("txtPass");
+    pass->setText(password);
+    child<QLineEdit>("txtVerify")->setText(verify);
+
+    BoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown[0].title, title);
+    QCOMPARE(answerer.shown[0].text, text);
+    QCOMPARE(answerer.shown[0].buttons, QList{QMessageBox::Ok});
+
+    QCOMPARE(child<QLineEdit>("txtVerify")->text(), verifyAfter);
+    QTRY_COMPARE(window->focusWidget(), pass);
+    QCOMPARE(pass->hasSelectedText(), passwordSelected);
+    if (passwordSelected) {
+        QCOMPARE(pass->selectionStart(), 0);
+        QCOMPARE(pass->selectionLength(), password.size());
+    }
+    QVERIFY(!QFile::exists(input + QStringLiteral(".MX1")));
+}
+
+void TestFrmMain::wholeRuns_data()
+{
+    QTest::addColumn<bool>("unmix");
+    QTest::addColumn<QString>("passes");
+    QTest::addColumn<bool>("autoDelete");
+    QTest::addColumn<QString>("inputName");
+    QTest::addColumn<int>("layers"); // of the input: Mix layers already applied
+    QTest::addColumn<QString>("outputName");
+    QTest::addColumn<int>("outputLayers");
+    QTest::addColumn<QStringList>("gone");
+
+    QTest::newRow("mix, one pass")
+        << false << "1" << false << "plan.txt" << 0 << "plan.txt.MX1" << 1 << QStringList{};
+    QTest::newRow("mix, two passes, auto delete")
+        << false << "2" << true << "plan.txt" << 0 << "plan.txt.MX2" << 2
+        << QStringList{"plan.txt", "plan.txt.MX1"};
+    QTest::newRow("unmix, one pass")
+        << true << "1" << false << "plan.txt.MX1" << 1 << "plan.txt" << 0 << QStringList{};
+    QTest::newRow("unmix, two passes typed as 2.5")
+        << true << "2.5" << false << "plan.txt.MX2" << 2 << "plan.txt" << 0 << QStringList{};
+}
+
+void TestFrmMain::wholeRuns()
+{
+    QFETCH(bool, unmix);
+    QFETCH(QString, passes);
+    QFETCH(bool, autoDelete);
+    QFETCH(QString, inputName);
+    QFETCH(int, layers);
+    QFETCH(QString, outputName);
+    QFETCH(int, outputLayers);
+    QFETCH(QStringList, gone);
+
+    const QByteArray password = "Key 42";
+    const QByteArray plain = sampleBytes(23456);
+    QByteArray input = plain;
+    for (int i = 0; i < layers; ++i)
+        input = mixed(input, password);
+    QByteArray expected = plain;
+    for (int i = 0; i < outputLayers; ++i)
+        expected = mixed(expected, password);
+    QVERIFY(writeFile(dir.filePath(inputName), input));
+
+    if (unmix)
+        click("optUnMix");
+    if (autoDelete)
+        click("chkDelete");
+    auto *passCount = child<QComboBox>("cmbMulti");
+    passCount->lineEdit()->selectAll();
+    QTest::keyClicks(passCount->lineEdit(), passes);
+    // Typed by hand, as a person would.
+    QTest::keyClicks(child<QLineEdit>("txtInput"), dir.filePath(inputName));
+    QTest::keyClicks(child<QLineEdit>("txtPass"), QString::fromLatin1(password));
+    QTest::keyClicks(child<QLineEdit>("txtVerify"), QString::fromLatin1(password));
+
+    BoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QCOMPARE(answerer.titles(), QStringList{"DONE !"});
+    QVERIFY2(answerer.shown[0].text.startsWith(QStringLiteral("DONE in ")) &&
+                 answerer.shown[0].text.endsWith(QStringLiteral(" seconds!")),
+             qPrintable(answerer.shown[0].text));
+    QCOMPARE(answerer.shown[0].icon, QMessageBox::Information);
+
+    QCOMPARE(readFile(dir.filePath(outputName)), expected);
+    for (const QString &name : gone)
+        QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+    if (!gone.contains(inputName))
+        QVERIFY(QFile::exists(dir.filePath(inputName)));
+    QCOMPARE(child<QProgressBar>("ProgressBar1")->value(), 0);
+}
+
+void TestFrmMain::progressMovesDuringRun()
+{
+    const QString input = dir.filePath(QStringLiteral("big.bin"));
+    QVERIFY(writeFile(input, sampleBytes(25000)));
+    child<QLineEdit>("txtInput")->setText(input);
+    child<QLineEdit>("txtPass")->setText(QStringLiteral("pw"));
+    child<QLineEdit>("txtVerify")->setText(QStringLiteral("pw"));
+
+    auto *bar = child<QProgressBar>("ProgressBar1");
+    PaintWatcher watcher(bar);
+    QList<int> atDone;
+    BoxAnswerer answerer;
+    answerer.whileShown = [&] { atDone = watcher.paintedValues; };
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QCOMPARE(answerer.titles(), QStringList{"DONE !"});
+
+    // Painted while the run held the event loop, not only once it let go.
+    QVERIFY2(atDone.contains(40) && atDone.contains(80) && atDone.contains(100),
+             qPrintable(QString::number(atDone.size())));
+    QCOMPARE(bar->value(), 0);
+}
+
+void TestFrmMain::layerQuestionBox()
+{
+    const QString input = dir.filePath(QStringLiteral("plan.txt.MX1"));
+    QVERIFY(writeFile(input, "already mixed"));
+    child<QLineEdit>("txtInput")->setText(input);
+    child<QLineEdit>("txtPass")->setText(QStringLiteral("pw"));
+    child<QLineEdit>("txtVerify")->setText(QStringLiteral("pw"));
+
+    {
+        BoxAnswerer answerer({No});
+        QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+        QCOMPARE(answerer.shown.size(), 1);
+        const ShownBox &box = answerer.shown[0];
+        QCOMPARE(box.title, QStringLiteral("ALREADY MIXED !"));
+        QCOMPARE(box.text, QStringLiteral("ReMIX could destroy ! Continue ?"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, (QList{QMessageBox::Yes, QMessageBox::No}));
+        QCOMPARE(box.defaultButton, QMessageBox::Yes);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("plan.txt.MX2"))));
+    }
+    {
+        // The two-line question breaks where its carriage return stands.
+        BoxAnswerer verify({No});
+        click("optHigh");
+        QCOMPARE(verify.shown.size(), 1);
+        QCOMPARE(verify.shown[0].text,
+                 QStringLiteral("This option will flush & delete the original file.\n"
+                                "Are you sure you want to do this ?"));
+        QCOMPARE(window->state().verflush, 7);
+    }
+    BoxAnswerer confirm({Yes});
+    click("optHigh");
+    QCOMPARE(window->state().verflush, 6);
+}
+
+void TestFrmMain::unmixCaptionComesAndGoes()
+{
+    auto *action = child<QPushButton>("cmdMix");
+    click("optUnMix");
+    QCOMPARE(action->text(), QStringLiteral("&UnMIX"));
+    QCOMPARE(window->state().mode, 2);
+    click("optMix");
+    QCOMPARE(action->text(), QStringLiteral("&MIX"));
+    QCOMPARE(window->state().mode, 1);
+    QVERIFY(action->isEnabled());
+}
+
+void TestFrmMain::helpAndUpgradeDoNothing()
+{
+    BoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cmdHelp"), Qt::LeftButton);
+    click("optMax");
+    QTest::qWait(0);
+    QVERIFY(answerer.shown.isEmpty());
+    QVERIFY(window->isVisible());
+    QVERIFY(!child<QRadioButton>("optMax")->isChecked());
+    QCOMPARE(selectedLevel(), QStringLiteral("optMedium"));
+    QVERIFY(!window->picker());
+}
+
+void TestFrmMain::escapeActsAsExit_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("input box") << "txtInput";
+    QTest::newRow("password box") << "txtPass";
+    QTest::newRow("pass count") << "cmbMulti";
+    QTest::newRow("option") << "optLow";
+}
+
+void TestFrmMain::escapeActsAsExit()
+{
+    QFETCH(QString, focused);
+    QWidget *target = window->findChild<QWidget *>(focused);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+}
+
+// Runs the application's event loop, as the program does, until it quits;
+// a guard ends it if it never would.
+static bool runEventLoop(const std::function<void()> &whileRunning)
+{
+    bool quitByItself = true;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        quitByItself = false;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10000);
+    QTimer::singleShot(0, whileRunning);
+    QCoreApplication::exec();
+    return quitByItself;
+}
+
+void TestFrmMain::exitEndsProgramAndClosesPicker()
+{
+    QTest::mouseClick(child<QPushButton>("cmdInput"), Qt::LeftButton);
+    QPointer<frmSelect> picker = window->picker();
+    QVERIFY(picker && picker->isVisible());
+
+    const bool ended = runEventLoop([&] { child<QPushButton>("cmdExit")->click(); });
+    QVERIFY(ended);
+    QVERIFY(!picker || !picker->isVisible());
+    QTRY_VERIFY(!window);
+}
+
+void TestFrmMain::closeBoxLeavesPickerRunning()
+{
+    QTest::mouseClick(child<QPushButton>("cmdInput"), Qt::LeftButton);
+    QPointer<frmSelect> picker = window->picker();
+    QVERIFY(picker);
+    auto *input = child<QLineEdit>("txtInput");
+    Q_UNUSED(input);
+
+    bool pickerStillOpen = false;
+    const bool ended = runEventLoop([&] {
+        window->close();
+        // Give a wrongful quit the chance to arrive before the picker goes.
+        QTimer::singleShot(200, [&] {
+            pickerStillOpen = picker && picker->isVisible();
+            if (picker) {
+                // OK with the main window gone changes nothing and breaks nothing.
+                picker->findChild<QPushButton *>(QStringLiteral("cmdOk"))->click();
+            }
+        });
+    });
+    QVERIFY(ended);
+    QVERIFY(pickerStillOpen);
+    QVERIFY(!window);
+    QTRY_VERIFY(!picker);
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"
