@@ -16,28 +16,35 @@ namespace vantrel
 inline constexpr int ringStart = 32;
 inline constexpr int ringSize = 224;
 
+// All bits set when the condition holds, none otherwise: a choice without a branch.
+inline constexpr int maskIf(bool condition)
+{
+    return -static_cast<int>(condition);
+}
+
 // The byte shift of one character, for key entries 0 to 255. Defined here so
 // the walks can inline it, and without branches: on mixed data a wrap is as
 // likely as not, and a mispredicted branch per byte costs more than the shift.
-// (ringSize & -(condition)) is ringSize when the condition holds, else 0.
+// Codes below the ring take a shift of 0 and no turn, which leaves them as they are.
 inline char MIXCHAR(char ch, qint16 key)
 {
     const int code = static_cast<unsigned char>(ch);
-    int shifted = code + key;
-    shifted -= ringSize & -(shifted > 255);
+    int shifted = code + (key & maskIf(code >= ringStart));
+    shifted -= ringSize & maskIf(shifted > 255);
     // A key entry above 224 can need a second turn; up to 224 one is enough.
-    shifted -= ringSize & -(shifted > 255);
-    return static_cast<char>(code < ringStart ? code : shifted);
+    shifted -= ringSize & maskIf(shifted > 255);
+    return static_cast<char>(shifted);
 }
 
 inline char UNMIXCHAR(char ch, qint16 key)
 {
     const int code = static_cast<unsigned char>(ch);
-    int shifted = code - key;
-    shifted += ringSize & -(shifted < ringStart);
+    const int inRing = maskIf(code >= ringStart);
+    int shifted = code - (key & inRing);
+    shifted += ringSize & inRing & maskIf(shifted < ringStart);
     // Undoes the second turn MIXCHAR takes for key entries above 224.
-    shifted += ringSize & -(shifted < ringStart);
-    return static_cast<char>(code < ringStart ? code : shifted);
+    shifted += ringSize & inRing & maskIf(shifted < ringStart);
+    return static_cast<char>(shifted);
 }
 
 // The pass count in a pass-count text: the number at its start, blanks
