@@ -286,6 +286,8 @@ void frmMain::cmdInput_Click()
     placed.moveCenter(geometry().center());
     openPicker->move(placed.topLeft());
     openPicker->show();
+    // Its focus is on OK when it opens, which needs the window active.
+    openPicker->activateWindow();
 }
 
 void frmMain::cmdExit_Click()

@@ -137,6 +137,7 @@ frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
     Dir1->setGeometry(twipsRect(120, 960, 1575, 1440));
     Dir1->setAccessibleName(QStringLiteral("Folder"));
     Dir1->setItemDelegate(new FolderDelegate(Dir1));
+    Dir1->setIconSize(QSize(12, 12));
     Dir1->installEventFilter(this);
 
     File1 = new QListWidget(this);
