@@ -1,6 +1,7 @@
 #include "mixengine.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vantrel
 {
@@ -10,7 +11,56 @@ namespace
 
 constexpr float progressMaximum = 100.0f;
 
+// Bytes shifted in one go: a fixed count lets the compiler turn the loop into
+// vector instructions without a scalar tail.
+constexpr qsizetype stretchSize = 256;
+
+// Shifts count bytes, byte i by keys[i].
+template <bool unmix>
+void shiftStretch(char *__restrict bytes, const qint16 *__restrict keys, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        bytes[i] = unmix ? UNMIXCHAR(bytes[i], keys[i]) : MIXCHAR(bytes[i], keys[i]);
+}
+
+// Shifts a piece whose first byte meets the key entry after lastEntry (0 before
+// the first byte of a pass) and returns the entry its last byte met. The
+// entries a stretch of bytes meets must lie side by side in memory: a long key
+// gives them in its own table, a short one is written out again and again
+// into keyRound, so that any entry starts a full stretch there.
+template <bool unmix>
+qint16 shiftPieceBytes(std::span<char, pieceSize> piece, const QList<qint16> &passarray,
+                       qint16 lgth, qint16 lastEntry)
+{
+    std::array<qint16, 2 * stretchSize> keyRound;
+    const bool shortKey = lgth < stretchSize;
+    if (shortKey) {
+        for (qsizetype i = 0; i < qsizetype(keyRound.size()); ++i)
+            keyRound[i] = passarray.at(1 + i % lgth);
+    }
+    qsizetype done = 0;
+    qsizetype next = lastEntry % lgth; // counted from 0
+    while (done < pieceSize) {
+        const qint16 *keys = shortKey ? keyRound.data() + next : passarray.constData() + 1 + next;
+        const qsizetype ahead = shortKey ? stretchSize : lgth - next;
+        const qsizetype count = std::min({ahead, stretchSize, pieceSize - done});
+        if (count == stretchSize)
+            shiftStretch<unmix>(piece.data() + done, keys, stretchSize);
+        else
+            shiftStretch<unmix>(piece.data() + done, keys, count);
+        done += count;
+        next = (next + count) % lgth;
+    }
+    return static_cast<qint16>(next == 0 ? lgth : next);
+}
+
 } // namespace
+
+qint16 MixEngine::shiftPiece(qint16 lastEntry)
+{
+    return run.mode == 2 ? shiftPieceBytes<true>(run.piecebuf, run.passarray, run.lgth, lastEntry)
+                         : shiftPieceBytes<false>(run.piecebuf, run.passarray, run.lgth, lastEntry);
+}
 
 char MixEngine::characterStep(char ch, qint16 key) const
 {
@@ -125,22 +175,7 @@ bool MixEngine::MEDIUMCRYPT()
             tellReadFailure(input->errorString());
             return false;
         }
-        // advanceKey and characterStep on local copies: a store to a char of
-        // the piece may alias any field of run, so the compiler would reload
-        // the length, the table and the mode for every byte, and a PIC build
-        // does not inline the two member functions.
-        const qint16 keyCount = run.lgth;
-        const qint16 *const keyTable = run.passarray.constData();
-        const bool unmix = run.mode == 2;
-        qint16 entry = key;
-        for (char &ch : run.piecebuf) {
-            if (entry >= keyCount)
-                entry = 1;
-            else
-                ++entry;
-            ch = unmix ? UNMIXCHAR(ch, keyTable[entry]) : MIXCHAR(ch, keyTable[entry]);
-        }
-        key = entry;
+        key = shiftPiece(key);
         if (!output->write(position, run.piecebuf.data(), pieceSize)) {
             tellWriteFailure(output->errorString());
             return false;

@@ -13,6 +13,8 @@ private slots:
     void walks_data();
     void walks();
     void keyCycleRunsOnAcrossThePieceBoundary();
+    void keyLengthsAcrossPieces_data();
+    void keyLengthsAcrossPieces();
     void wholePiecesAfterARunThatLeftARemainder();
     void unmixRestoresEveryWalk_data();
     void unmixRestoresEveryWalk();
@@ -90,6 +92,37 @@ void TestFileTransform::keyCycleRunsOnAcrossThePieceBoundary()
     QCOMPARE(output.mid(9999, 3), QByteArray("\xa2\xa3\xa4", 3));
     // Byte 20000 meets entry 2, since 19999 is not a multiple of 3.
     QCOMPARE(output.mid(19999, 4), QByteArray("\xa3\xa4\xa2\xa3", 4));
+}
+
+void TestFileTransform::keyLengthsAcrossPieces_data()
+{
+    // Short keys are shifted from a written-out round, long ones from the table.
+    QTest::addColumn<int>("keyLength");
+    QTest::addColumn<int>("mode");
+    for (int length : {1, 2, 7, 255, 256, 257, 9999, 10000, 10001, 12345}) {
+        QTest::addRow("mix, key of %d", length) << length << 1;
+        QTest::addRow("unmix, key of %d", length) << length << 2;
+    }
+}
+
+void TestFileTransform::keyLengthsAcrossPieces()
+{
+    QFETCH(int, keyLength);
+    QFETCH(int, mode);
+    QByteArray key(keyLength, Qt::Uninitialized);
+    for (int i = 0; i < keyLength; ++i)
+        key[i] = static_cast<char>(33 + (i * 37) % 222); // codes 33 to 254
+    const QString password = QString::fromLatin1(key);
+
+    RunFixture fixture;
+    const QByteArray input = everyByte(34567);
+    const QString name = mode == 1 ? QStringLiteral("in") : QStringLiteral("in.MX1");
+    fixture.write(name, input);
+    fixture.ask(name, password, mode, QStringLiteral("1"));
+    fixture.run();
+
+    const QString output = mode == 1 ? QStringLiteral("in.MX1") : QStringLiteral("in");
+    QCOMPARE(fixture.read(output), mixed(input, key, mode == 2));
 }
 
 void TestFileTransform::wholePiecesAfterARunThatLeftARemainder()
