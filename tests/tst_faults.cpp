@@ -1,6 +1,6 @@
 // What a run does when something goes wrong or sits at an edge: the bar past
 // its end, outputs over longer files, failing file operations, deletions, names
-// without a layer mark, midnight, and requests the run refuses.
+// without a layer mark, and requests the run refuses.
 #include "enginefixture.h"
 #include "faultyfiles.h"
 
@@ -86,8 +86,6 @@ private slots:
     void autoDeleteKeepsTheFinalOutput();
     void unmixOfNameWithoutLayerMarkKeepsTheWholeName_data();
     void unmixOfNameWithoutLayerMarkKeepsTheWholeName();
-    void elapsedTimeAcrossMidnight_data();
-    void elapsedTimeAcrossMidnight();
     void refusedRequestTouchesNoFile_data();
     void refusedRequestTouchesNoFile();
     void passCountTakesOnlyTheLeadingNumber_data();
@@ -461,33 +459,6 @@ void TestFaults::unmixOfNameWithoutLayerMarkKeepsTheWholeName()
     QCOMPARE(fixture.ui.titles(), titles);
     QCOMPARE(fixture.ui.unansweredQuestions, 0);
     verifyFiles(fixture, expected);
-}
-
-void TestFaults::elapsedTimeAcrossMidnight_data()
-{
-    QTest::addColumn<float>("start");
-    QTest::addColumn<float>("end");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("same day") << 100.0f << 112.5f << "DONE in 12.5 seconds!";
-    QTest::newRow("across midnight") << 86390.0f << 5.0f << "DONE in 15 seconds!";
-    QTest::newRow("just across midnight") << 86399.5f << 0.25f << "DONE in 0.75 seconds!";
-}
-
-void TestFaults::elapsedTimeAcrossMidnight()
-{
-    QFETCH(float, start);
-    QFETCH(float, end);
-    QFETCH(QString, text);
-
-    RunFixture fixture;
-    fixture.write(QStringLiteral("a"), everyByte(10));
-    fixture.clock.readings = {start, end};
-    fixture.ask(QStringLiteral("a"), password, 1, QStringLiteral("1"));
-    fixture.run();
-
-    QCOMPARE(fixture.ui.messages.size(), 1);
-    QCOMPARE(fixture.ui.messages.first().text, text);
 }
 
 void TestFaults::refusedRequestTouchesNoFile_data()

@@ -254,6 +254,9 @@ void TestMixRun::doneMessage_data()
     QTest::newRow("fraction") << 100.0f << 102.5f << "DONE in 2.5 seconds!";
     QTest::newRow("no time") << 50.0f << 50.0f << "DONE in 0 seconds!";
     QTest::newRow("clock step") << 70000.0f << 70000.0078125f << "DONE in 0.0078125 seconds!";
+    // The clock counts from midnight, so a run across it ends on a smaller reading.
+    QTest::newRow("across midnight") << 86390.0f << 5.0f << "DONE in 15 seconds!";
+    QTest::newRow("just across midnight") << 86399.5f << 0.25f << "DONE in 0.75 seconds!";
 }
 
 void TestMixRun::doneMessage()
