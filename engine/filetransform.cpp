@@ -35,8 +35,11 @@ qint16 shiftPieceBytes(std::span<char, pieceSize> piece, const QList<qint16> &pa
     std::array<qint16, 2 * stretchSize> keyRound;
     const bool shortKey = lgth < stretchSize;
     if (shortKey) {
-        for (qsizetype i = 0; i < qsizetype(keyRound.size()); ++i)
-            keyRound[i] = passarray.at(1 + i % lgth);
+        qint16 entry = 1;
+        for (qint16 &key : keyRound) {
+            key = passarray.at(entry);
+            entry = entry == lgth ? 1 : entry + 1;
+        }
     }
     qsizetype done = 0;
     qsizetype next = lastEntry % lgth; // counted from 0

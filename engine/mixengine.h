@@ -16,35 +16,27 @@ namespace vantrel
 inline constexpr int ringStart = 32;
 inline constexpr int ringSize = 224;
 
-// All bits set when the condition holds, none otherwise: a choice without a branch.
-inline constexpr int maskIf(bool condition)
-{
-    return -static_cast<int>(condition);
-}
-
-// The byte shift of one character, for key entries 0 to 255. Defined here so
-// the walks can inline it, and without branches: on mixed data a wrap is as
-// likely as not, and a mispredicted branch per byte costs more than the shift.
-// Codes below the ring take a shift of 0 and no turn, which leaves them as they are.
+// The byte shift of one character, for key entries 0 to 255. Inline and in
+// 16-bit arithmetic (no sum leaves -256 to 511), so the piece walk's loop
+// becomes vector instructions that shift eight bytes at a time.
 inline char MIXCHAR(char ch, qint16 key)
 {
-    const int code = static_cast<unsigned char>(ch);
-    int shifted = code + (key & maskIf(code >= ringStart));
-    shifted -= ringSize & maskIf(shifted > 255);
+    const qint16 code = static_cast<unsigned char>(ch);
+    qint16 c = code >= ringStart ? qint16(code + key) : code;
+    c = c > 255 ? qint16(c - ringSize) : c;
     // A key entry above 224 can need a second turn; up to 224 one is enough.
-    shifted -= ringSize & maskIf(shifted > 255);
-    return static_cast<char>(shifted);
+    c = c > 255 ? qint16(c - ringSize) : c;
+    return static_cast<char>(c);
 }
 
 inline char UNMIXCHAR(char ch, qint16 key)
 {
-    const int code = static_cast<unsigned char>(ch);
-    const int inRing = maskIf(code >= ringStart);
-    int shifted = code - (key & inRing);
-    shifted += ringSize & inRing & maskIf(shifted < ringStart);
+    const qint16 code = static_cast<unsigned char>(ch);
+    qint16 c = code >= ringStart ? qint16(code - key) : code;
+    c = c < ringStart && code >= ringStart ? qint16(c + ringSize) : c;
     // Undoes the second turn MIXCHAR takes for key entries above 224.
-    shifted += ringSize & inRing & maskIf(shifted < ringStart);
-    return static_cast<char>(shifted);
+    c = c < ringStart && code >= ringStart ? qint16(c + ringSize) : c;
+    return static_cast<char>(c);
 }
 
 // The pass count in a pass-count text: the number at its start, blanks
