@@ -30,9 +30,12 @@ public:
 
     bool open()
     {
-        // A folder opens for reading on some systems; it is not a file to mix.
-        if (QFileInfo(file.fileName()).isDir()) {
-            error = QStringLiteral("Is a folder");
+        // A folder opens for reading on some systems, and a pipe would hold
+        // the window until something writes to it: only plain files are mixed.
+        const QFileInfo info(file.fileName());
+        if (info.exists() && !info.isFile()) {
+            error =
+                info.isDir() ? QStringLiteral("Is a folder") : QStringLiteral("Not a regular file");
             return false;
         }
         if (!file.open(QIODevice::ReadOnly)) {

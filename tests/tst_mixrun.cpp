@@ -2,6 +2,10 @@
 // several passes with and without Auto delete, and runs that follow runs.
 #include "enginefixture.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -45,6 +49,10 @@ void TestMixRun::inputCheck_data()
     QTest::newRow("missing file") << QStringLiteral("missing.txt");
     QTest::newRow("folder") << QStringLiteral("sub");
     QTest::newRow("folder path with separator") << QStringLiteral("sub") + QDir::separator();
+#ifdef Q_OS_UNIX
+    // Opening a pipe for reading would wait for a writer and freeze the window.
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+#endif
 }
 
 void TestMixRun::inputCheck()
@@ -52,6 +60,10 @@ void TestMixRun::inputCheck()
     QFETCH(QString, input);
     RunFixture fixture;
     QDir(fixture.dir.path()).mkdir(QStringLiteral("sub"));
+#ifdef Q_OS_UNIX
+    QVERIFY(::mkfifo(QFile::encodeName(fixture.path(QStringLiteral("pipe"))).constData(), 0600) ==
+            0);
+#endif
     fixture.ask(input, secret, 1, QStringLiteral("1"));
     fixture.run();
 
@@ -59,7 +71,7 @@ void TestMixRun::inputCheck()
     QCOMPARE(fixture.ui.messages.first().text, QStringLiteral("INPUT ACCESS ERROR !"));
     QCOMPARE(fixture.ui.messages.first().title, QStringLiteral("ACCESS ERROR"));
     QCOMPARE(fixture.engine.state().fileerror, 1);
-    QVERIFY(fixture.names().isEmpty());
+    QCOMPARE(QDir(fixture.dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestMixRun::sizeLimit()
