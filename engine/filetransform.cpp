@@ -23,28 +23,34 @@ void shiftStretch(char *__restrict bytes, const qint16 *__restrict keys, qsizety
         bytes[i] = unmix ? UNMIXCHAR(bytes[i], keys[i]) : MIXCHAR(bytes[i], keys[i]);
 }
 
+// A short key written out again and again, so that any of its entries starts
+// a full stretch of entries lying side by side.
+using KeyRound = std::array<qint16, 2 * stretchSize>;
+
+KeyRound keyRoundOf(const QList<qint16> &passarray, qint16 lgth)
+{
+    KeyRound round{};
+    qint16 entry = 1;
+    for (qint16 &key : round) {
+        key = passarray.at(entry);
+        entry = entry == lgth ? 1 : entry + 1;
+    }
+    return round;
+}
+
 // Shifts a piece whose first byte meets the key entry after lastEntry (0 before
-// the first byte of a pass) and returns the entry its last byte met. The
-// entries a stretch of bytes meets must lie side by side in memory: a long key
-// gives them in its own table, a short one is written out again and again
-// into keyRound, so that any entry starts a full stretch there.
+// the first byte of a pass) and returns the entry its last byte met. A long
+// key gives the entries of a stretch side by side in its own table, a short
+// one in its round.
 template <bool unmix>
 qint16 shiftPieceBytes(std::span<char, pieceSize> piece, const QList<qint16> &passarray,
-                       qint16 lgth, qint16 lastEntry)
+                       qint16 lgth, const KeyRound &round, qint16 lastEntry)
 {
-    std::array<qint16, 2 * stretchSize> keyRound;
     const bool shortKey = lgth < stretchSize;
-    if (shortKey) {
-        qint16 entry = 1;
-        for (qint16 &key : keyRound) {
-            key = passarray.at(entry);
-            entry = entry == lgth ? 1 : entry + 1;
-        }
-    }
     qsizetype done = 0;
     qsizetype next = lastEntry % lgth; // counted from 0
     while (done < pieceSize) {
-        const qint16 *keys = shortKey ? keyRound.data() + next : passarray.constData() + 1 + next;
+        const qint16 *keys = shortKey ? round.data() + next : passarray.constData() + 1 + next;
         const qsizetype ahead = shortKey ? stretchSize : lgth - next;
         const qsizetype count = std::min({ahead, stretchSize, pieceSize - done});
         if (count == stretchSize)
@@ -58,12 +64,6 @@ qint16 shiftPieceBytes(std::span<char, pieceSize> piece, const QList<qint16> &pa
 }
 
 } // namespace
-
-qint16 MixEngine::shiftPiece(qint16 lastEntry)
-{
-    return run.mode == 2 ? shiftPieceBytes<true>(run.piecebuf, run.passarray, run.lgth, lastEntry)
-                         : shiftPieceBytes<false>(run.piecebuf, run.passarray, run.lgth, lastEntry);
-}
 
 char MixEngine::characterStep(char ch, qint16 key) const
 {
@@ -173,12 +173,16 @@ bool MixEngine::MEDIUMCRYPT()
         return false;
     qint16 key = 0;
     qint32 position = 1;
+    const KeyRound round =
+        run.lgth < stretchSize ? keyRoundOf(run.passarray, run.lgth) : KeyRound{};
     for (qint32 piece = 1; piece <= run.piecenum; ++piece) {
         if (!input->read(position, run.piecebuf.data(), pieceSize)) {
             tellReadFailure(input->errorString());
             return false;
         }
-        key = shiftPiece(key);
+        key = run.mode == 2
+                  ? shiftPieceBytes<true>(run.piecebuf, run.passarray, run.lgth, round, key)
+                  : shiftPieceBytes<false>(run.piecebuf, run.passarray, run.lgth, round, key);
         if (!output->write(position, run.piecebuf.data(), pieceSize)) {
             tellWriteFailure(output->errorString());
             return false;

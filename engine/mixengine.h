@@ -90,7 +90,6 @@ public:
 private:
     bool openOutput();
     bool byteStep(qint16 &key, qint32 &position);
-    qint16 shiftPiece(qint16 lastEntry);
     char characterStep(char ch, qint16 key) const;
     void advanceKey(qint16 &key) const;
     void updateProgress(qint32 position);
