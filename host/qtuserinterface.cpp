@@ -7,8 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace vantrel
 {
 
@@ -138,9 +136,8 @@ void QtUserInterface::setProgress(float value)
 {
     if (!progressBar)
         return;
-    // The last steps of some inputs go past 100; the bar stays full then.
-    const int shown =
-        std::clamp(static_cast<int>(value), progressBar->minimum(), progressBar->maximum());
+    // The engine keeps the value within the bar's range.
+    const int shown = static_cast<int>(value);
     // Called for every byte of a small file: only a change costs anything.
     // The run holds the event loop, so the bar must paint at once: it does so
     // by itself whenever a change moves what it shows.

@@ -39,7 +39,7 @@ public:
         if (onMessage)
             onMessage(shown);
         if (shown.buttons == Buttons::Ok)
-            return 1;
+            return answerYes; // what the window's OK box returns
         if (answers.isEmpty()) {
             ++unansweredQuestions;
             return answerNo;
