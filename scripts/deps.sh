@@ -1,9 +1,11 @@
 # Installs the Debian packages that building, testing and running need,
 # when any of them is missing. Sourced by scripts/test and scripts/run.
+# libasan8 and libubsan1 are g++'s sanitizer runtimes.
 vantrel_packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
+    libasan8 libubsan1
     fonts-dejavu-core
 )
 
