@@ -1,11 +1,13 @@
 # Installs the Debian packages that building, testing and running need,
 # when any of them is missing. Sourced by scripts/test and scripts/run.
-# libasan8 and libubsan1 are g++'s sanitizer runtimes.
+# libasan8 and libubsan1 are g++'s sanitizer runtimes; clang builds the fuzz
+# targets, and libclang-rt-14-dev holds libFuzzer and clang's own runtimes.
 vantrel_packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
     libasan8 libubsan1
+    clang libclang-rt-14-dev
     fonts-dejavu-core
 )
 

@@ -1,0 +1,98 @@
+// The layer naming on any path, lone surrogates included, through the engine
+// and a scripted user who answers its questions. No output name is its input,
+// every output stays in the input's folder, a question comes only where the
+// pass count is 1, and Mix and UnMix undo each other on layer names.
+#include "fuzzinput.h"
+
+#include "tests/enginefixture.h"
+
+using namespace vantrel;
+using namespace vantrel::fuzzing;
+using vantrel::testing::ScriptedClock;
+using vantrel::testing::ScriptedUi;
+
+namespace
+{
+
+const QString layerMark = QStringLiteral(".MX");
+
+struct Naming {
+    ScriptedUi ui;
+    ScriptedClock clock;
+    DiskFiles disk;
+    MixEngine engine{ui, disk, clock};
+
+    // One pass's naming, as a run does it; false when the user said No.
+    bool name(const QString &path, int mode, qint16 passes, int answer)
+    {
+        ui.messages.clear();
+        ui.answers = {answer};
+        ui.texts[Control::txtInput] = path;
+        RunState &run = engine.state();
+        run.mode = static_cast<qint16>(mode);
+        run.multi = passes;
+        engine.getpath();
+        engine.getnme();
+
+        FUZZ_CHECK(run.filename == path);
+        FUZZ_CHECK(run.pth + run.flame == path || mode == 2);
+        FUZZ_CHECK(ui.messages.size() <= 1);
+        FUZZ_CHECK(ui.messages.isEmpty() || passes == 1);
+        const bool asked = !ui.messages.isEmpty();
+        FUZZ_CHECK(run.cancel == (asked && answer == answerNo ? 1 : 0));
+        if (run.cancel == 1)
+            return false;
+        FUZZ_CHECK(run.newname != path);
+        FUZZ_CHECK(run.newname.startsWith(run.pth));
+        FUZZ_CHECK(!run.newname.mid(run.pth.size()).contains(disk.separator()));
+        return true;
+    }
+};
+
+// The layer digit when the name ends in a layer extension after a part
+// without any layer mark ("report.doc.MX3" gives 3); 0 for a plain name
+// without any layer mark; -1 for every other name.
+int layerOf(const QString &fileName)
+{
+    const qsizetype mark = fileName.indexOf(layerMark);
+    if (mark < 0)
+        return 0;
+    const bool layerExtension =
+        mark == fileName.size() - 4 && fileName.back() >= u'1' && fileName.back() <= u'9';
+    return layerExtension ? fileName.back().digitValue() : -1;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    const int firstMode = input.byte() % 2 == 0 ? 1 : 2;
+    const auto anyPasses = static_cast<qint16>(input.word());
+    const int answer = input.byte() % 2 == 0 ? answerYes : answerNo;
+    const int passes = 1 + input.byte() % 9;
+    const QString path = input.restAsUtf16();
+
+    Naming naming;
+    // Any pass count and answer: the checks of one naming.
+    naming.name(path, firstMode, anyPasses, answer);
+
+    // A run of passes one way and as many back gives the first name again
+    // wherever the layers stay within 0 (the plain name) and 9.
+    const RunState &run = naming.engine.state();
+    const int layer = layerOf(run.filename.mid(run.pth.size()));
+    const int lastLayer = firstMode == 1 ? layer + passes : layer - passes;
+    const bool undoable = layer >= 0 && lastLayer >= 0 && lastLayer <= 9;
+    QString name = path;
+    for (int pass = 1; pass <= passes; ++pass) {
+        naming.name(name, firstMode, static_cast<qint16>(passes), answerYes);
+        name = naming.engine.state().newname;
+    }
+    for (int pass = 1; pass <= passes; ++pass) {
+        naming.name(name, 3 - firstMode, static_cast<qint16>(passes), answerYes);
+        name = naming.engine.state().newname;
+    }
+    if (undoable)
+        FUZZ_CHECK(name == path);
+    return 0;
+}
