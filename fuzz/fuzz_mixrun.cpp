@@ -1,10 +1,9 @@
 // Whole runs on real files in a temporary folder: a Mix of a small file (the
 // byte walk) or of one above 10,000 bytes (the piece walk) with a password
-// from the input, any UTF-16 at all (short, or written out again to a long
-// key), then an UnMix of its last layer with the
-// same password. A run reports DONE exactly when the password can be a key,
-// each layer holds the shift of the one before, and the UnMix gives back the
-// original bytes.
+// from the input, any UTF-16 at all, short or written out again into a long
+// key; then an UnMix of its last layer with the same password. A run reports
+// DONE exactly when the password can be a key, each layer holds the shift of
+// the one before, and the UnMix gives back the original bytes.
 #include "fuzzinput.h"
 
 #include "tests/enginefixture.h"
