@@ -85,11 +85,16 @@ done
 
 if [ -d "$prefix/share/mime/packages" ]; then
     echo "== MIME types"
+    # update-mime-database reports a file it cannot read and still exits 0.
     cp -r "$prefix/share/mime" "$work/mime"
-    report=$(update-mime-database -V "$work/mime" 2>&1 | grep -iE 'warn|error')
-    if [ -n "$report" ]; then
-        echo "$report"
-        fail "update-mime-database: errors or warnings"
+    if ! command -v update-mime-database >/dev/null; then
+        fail "update-mime-database is not installed (shared-mime-info)"
+    else
+        report=$(update-mime-database -V "$work/mime" 2>&1 | grep -iE 'warn|error|fail|invalid|unknown')
+        if [ -n "$report" ]; then
+            echo "$report"
+            fail "update-mime-database: errors or warnings"
+        fi
     fi
 fi
 
