@@ -2,6 +2,17 @@
 # finish the files the way Debian wants them.
 set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 
+# Every folder 755, as Debian wants: mkdir leaves them as the umask of the
+# one packing says, and a umask of 077 would make them 700.
+file(GLOB_RECURSE folders LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+list(FILTER folders EXCLUDE REGEX "^$")
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY "${folder}")
+        file(CHMOD "${folder}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+             GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    endif()
+endforeach()
+
 # Man pages and the changelog compressed with gzip -9, without a name or time
 # stamp in the header (-n), so that the same sources give the same package.
 file(GLOB_RECURSE man_pages "${staged}/share/man/*")

@@ -171,6 +171,7 @@ as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent)
 fi
+chmod a+rX "$work/package" "$deb"
 report=$("${as_user[@]}" lintian --info --display-info --fail-on error,warning "$deb" 2>&1)
 status=$?
 echo "$report"
