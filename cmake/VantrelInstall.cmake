@@ -1,6 +1,6 @@
 # Where an installed Vantrel keeps its files, and the helpers that put them
 # there. The Debian package gzips every installed man page and the changelog
-# (see VantrelPackageDocs.cmake); a plain install leaves them as they are.
+# (see VantrelPackageStaging.cmake); a plain install leaves them as they are.
 include(GNUInstallDirs)
 
 # Installs a roff man page into the man<section> folder its name ends in,
