@@ -9,6 +9,14 @@ vantrel_packages=(
     libasan8 libubsan1
     clang libclang-rt-14-dev
     fonts-dejavu-core
+    # The icon sizes, drawn at build time.
+    librsvg2-bin
+    # The packaging check: validators, the Debian package tools, the man page
+    # linters and a virtual display for the window's class.
+    desktop-file-utils appstream
+    dpkg-dev file lintian
+    groff-base mandoc
+    xvfb xauth x11-utils
 )
 
 vantrel_missing=()
