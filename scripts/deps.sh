@@ -1,7 +1,7 @@
 # Installs the Debian packages that building, testing and running need,
 # when any of them is missing. Sourced by scripts/test and scripts/run.
 vantrel_packages=(
-    cmake make g++ pkg-config
+    cmake make gcc g++ pkg-config
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
     fonts-dejavu-core

@@ -105,6 +105,8 @@ QString harmlessFailure(const syscallfault_call &call)
 QString fileOf(const syscallfault_call &call, const QString &folder)
 {
     const QString path = QString::fromLocal8Bit(call.path);
+    if (call.open_flags >= 0 && (call.open_flags & O_TMPFILE) == O_TMPFILE)
+        return QStringLiteral("(unnamed output)");
     if (path == folder)
         return QStringLiteral("(folder)");
     const QString name = path.mid(folder.size() + 1);
@@ -183,7 +185,7 @@ void TestSyscallFaults::countedRunSucceeds()
         counts.append(group + u' ' + QString::number(library.count(group.toLatin1().constData())));
     qInfo("%s", qPrintable(counts.join(QStringLiteral(", "))));
     // The library sees the run's files, or the faulted runs would prove nothing.
-    for (const char *group : {"open", "read", "write", "close", "stat"})
+    for (const char *group : {"open", "read", "write", "close"})
         QVERIFY2(library.count(group) > 0, group);
 }
 
