@@ -23,6 +23,7 @@ namespace
 struct FaultLibrary {
     syscallfault_arm_fn arm = nullptr;
     syscallfault_disarm_fn disarm = nullptr;
+    syscallfault_refuse_unnamed_fn refuseUnnamed = nullptr;
     syscallfault_count_fn count = nullptr;
     syscallfault_logged_fn logged = nullptr;
     syscallfault_fired_fn fired = nullptr;
@@ -38,10 +39,11 @@ struct FaultLibrary {
     {
         arm = find<syscallfault_arm_fn>("syscallfault_arm");
         disarm = find<syscallfault_disarm_fn>("syscallfault_disarm");
+        refuseUnnamed = find<syscallfault_refuse_unnamed_fn>("syscallfault_refuse_unnamed");
         count = find<syscallfault_count_fn>("syscallfault_count");
         logged = find<syscallfault_logged_fn>("syscallfault_logged");
         fired = find<syscallfault_fired_fn>("syscallfault_fired");
-        return arm && disarm && count && logged && fired;
+        return arm && disarm && refuseUnnamed && count && logged && fired;
     }
 };
 
@@ -130,16 +132,28 @@ QString accessOf(const syscallfault_call &call)
     }
 }
 
+// The file systems a run meets: one with unnamed files (O_TMPFILE), where
+// an output has no name until it is complete, and one without them, where it
+// is written under a temporary name.
+const QList<bool> withUnnamedFiles{true, false};
+
+QString fileSystemName(bool unnamedFiles)
+{
+    return unnamedFiles ? QString() : QStringLiteral("no unnamed files, ");
+}
+
 // Runs shape with the occurrence-th call of group failing with error; an
 // occurrence of 0 only counts.
-void runFaulted(const RunShape &shape, RunFixture &fixture, const QString &group, int occurrence,
-                int error)
+void runFaulted(const RunShape &shape, bool unnamedFiles, RunFixture &fixture, const QString &group,
+                int occurrence, int error)
 {
     shape.prepare(fixture);
     library.arm(QFile::encodeName(fixture.dir.path()).constData(), group.toLatin1().constData(),
                 occurrence, error);
+    library.refuseUnnamed(unnamedFiles ? 0 : 1);
     shape.start(fixture);
     library.disarm();
+    library.refuseUnnamed(0);
 }
 
 } // namespace
@@ -165,17 +179,21 @@ void TestSyscallFaults::initTestCase()
 void TestSyscallFaults::countedRunSucceeds_data()
 {
     QTest::addColumn<int>("shapeIndex");
+    QTest::addColumn<bool>("unnamedFiles");
     const QList<RunShape> shapes = diskRunShapes();
-    for (int i = 0; i < shapes.size(); ++i)
-        QTest::newRow(qPrintable(shapes.at(i).name)) << i;
+    for (bool unnamedFiles : withUnnamedFiles)
+        for (int i = 0; i < shapes.size(); ++i)
+            QTest::newRow(qPrintable(fileSystemName(unnamedFiles) + shapes.at(i).name))
+                << i << unnamedFiles;
 }
 
 void TestSyscallFaults::countedRunSucceeds()
 {
     QFETCH(int, shapeIndex);
+    QFETCH(bool, unnamedFiles);
     const RunShape shape = diskRunShapes().at(shapeIndex);
     RunFixture fixture;
-    runFaulted(shape, fixture, {}, 0, 0);
+    runFaulted(shape, unnamedFiles, fixture, {}, 0, 0);
 
     const RunVerdict verdict = judgeRun(shape, fixture, false, {});
     QVERIFY2(verdict.problems.isEmpty(), qPrintable(verdict.text()));
@@ -192,45 +210,50 @@ void TestSyscallFaults::countedRunSucceeds()
 void TestSyscallFaults::failedCallKeepsEveryFile_data()
 {
     QTest::addColumn<int>("shapeIndex");
+    QTest::addColumn<bool>("unnamedFiles");
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("occurrence");
     QTest::addColumn<int>("error");
 
     const QList<RunShape> shapes = diskRunShapes();
-    for (int i = 0; i < shapes.size(); ++i) {
-        RunFixture counting;
-        runFaulted(shapes.at(i), counting, {}, 0, 0);
-        QMap<QString, int> totals;
-        for (const QString &group : groups)
-            totals[group] = library.count(group.toLatin1().constData());
-        QMap<QString, int> seen;
-        syscallfault_call call{};
-        for (int entry = 0; library.logged(entry, &call); ++entry) {
-            const QString group = QString::fromLatin1(call.group);
-            const int occurrence = ++seen[group];
-            for (int error : errorsOf(group)) {
-                const QString row =
-                    QStringLiteral("%1: %2 %3 of %4 (%5 %6%7) %8")
-                        .arg(shapes.at(i).name, group)
-                        .arg(occurrence)
-                        .arg(totals.value(group))
-                        .arg(QString::fromLatin1(call.function), fileOf(call, counting.dir.path()),
-                             accessOf(call), errorName(error));
-                QTest::newRow(qPrintable(row)) << i << group << occurrence << error;
+    for (bool unnamedFiles : withUnnamedFiles)
+        for (int i = 0; i < shapes.size(); ++i) {
+            RunFixture counting;
+            runFaulted(shapes.at(i), unnamedFiles, counting, {}, 0, 0);
+            QMap<QString, int> totals;
+            for (const QString &group : groups)
+                totals[group] = library.count(group.toLatin1().constData());
+            QMap<QString, int> seen;
+            syscallfault_call call{};
+            for (int entry = 0; library.logged(entry, &call); ++entry) {
+                const QString group = QString::fromLatin1(call.group);
+                const int occurrence = ++seen[group];
+                for (int error : errorsOf(group)) {
+                    const QString row =
+                        QStringLiteral("%1: %2 %3 of %4 (%5 %6%7) %8")
+                            .arg(fileSystemName(unnamedFiles) + shapes.at(i).name, group)
+                            .arg(occurrence)
+                            .arg(totals.value(group))
+                            .arg(QString::fromLatin1(call.function),
+                                 fileOf(call, counting.dir.path()), accessOf(call),
+                                 errorName(error));
+                    QTest::newRow(qPrintable(row))
+                        << i << unnamedFiles << group << occurrence << error;
+                }
             }
         }
-    }
 }
 
 void TestSyscallFaults::failedCallKeepsEveryFile()
 {
     QFETCH(int, shapeIndex);
+    QFETCH(bool, unnamedFiles);
     QFETCH(QString, group);
     QFETCH(int, occurrence);
     QFETCH(int, error);
     const RunShape shape = diskRunShapes().at(shapeIndex);
     RunFixture fixture;
-    runFaulted(shape, fixture, group, occurrence, error);
+    runFaulted(shape, unnamedFiles, fixture, group, occurrence, error);
 
     syscallfault_call call{};
     QVERIFY2(library.fired(&call), "the run no longer makes the call counted for it");

@@ -40,6 +40,7 @@ static int fail_occurrence;
 static int fail_error;
 static int counts[GROUPS];
 static int fired;
+static int refuse_unnamed;
 static struct syscallfault_call fired_call;
 static char *descriptor_paths[TRACKED_DESCRIPTORS]; /* non-null: opened in the folder */
 static int descriptor_flags[TRACKED_DESCRIPTORS];
@@ -98,6 +99,13 @@ __attribute__((visibility("default"))) void syscallfault_arm(const char *path, c
     fired = 0;
     memset(&fired_call, 0, sizeof fired_call);
     armed = 1;
+    pthread_mutex_unlock(&lock);
+}
+
+__attribute__((visibility("default"))) void syscallfault_refuse_unnamed(int refuse)
+{
+    pthread_mutex_lock(&lock);
+    refuse_unnamed = refuse;
     pthread_mutex_unlock(&lock);
 }
 
@@ -261,6 +269,16 @@ static void untrack_descriptor(int fd)
     pthread_mutex_unlock(&lock);
 }
 
+static int unnamed_refused(int dirfd, const char *path)
+{
+    char resolved[PATH_MAX];
+    pthread_mutex_lock(&lock);
+    const int refused =
+        armed && refuse_unnamed && path_in_folder(dirfd, path, resolved, sizeof resolved);
+    pthread_mutex_unlock(&lock);
+    return refused;
+}
+
 static int failed(void)
 {
     errno = fail_error;
@@ -279,6 +297,10 @@ typedef int (*openat_type)(int, const char *, int, ...);
 static int open_in(const char *function, int dirfd, const char *path, int flags, mode_t mode)
 {
     REAL(openat_type, openat64);
+    if ((flags & O_TMPFILE) == O_TMPFILE && unnamed_refused(dirfd, path)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     if (path_call_fails(OPEN, function, dirfd, path, AT_FDCWD, NULL))
         return failed();
     const int fd = real_openat64(dirfd, path, flags, mode);

@@ -36,6 +36,9 @@ struct syscallfault_call {
  * error instead of reaching the system; an occurrence of 0 fails nothing. */
 typedef void (*syscallfault_arm_fn)(const char *folder, const char *group, int occurrence,
                                     int error);
+/* While on, an open of an unnamed file (O_TMPFILE) in the armed folder is
+ * refused with EOPNOTSUPP, uncounted, as on a file system without such files. */
+typedef void (*syscallfault_refuse_unnamed_fn)(int refuse);
 /* Stops counting and failing; the counts and the log stay readable. */
 typedef void (*syscallfault_disarm_fn)(void);
 /* Calls of group counted since the library was armed. */
