@@ -2,11 +2,13 @@
 // this test in a mount namespace of its own, is filled so that only a few
 // KiB stay free, and each run shape is run there.
 #include "diskruns.h"
+#include "syscallfault/syscallfault.h"
 
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -35,6 +37,30 @@ QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+
+// The preloaded fault library, when there is one, plays a file system
+// without unnamed files (O_TMPFILE) on the tmpfs, so the disk layer's
+// temporary-name way of writing meets the full disk too.
+struct UnnamedFileRefusal {
+    syscallfault_arm_fn arm = nullptr;
+    syscallfault_refuse_unnamed_fn refuse = nullptr;
+    syscallfault_disarm_fn disarm = nullptr;
+
+    template <typename Function> static Function find(const char *name)
+    {
+        Function function = nullptr;
+        *reinterpret_cast<void **>(&function) = dlsym(RTLD_DEFAULT, name);
+        return function;
+    }
+
+    bool load()
+    {
+        arm = find<syscallfault_arm_fn>("syscallfault_arm");
+        refuse = find<syscallfault_refuse_unnamed_fn>("syscallfault_refuse_unnamed");
+        disarm = find<syscallfault_disarm_fn>("syscallfault_disarm");
+        return arm && refuse && disarm;
+    }
+};
 
 } // namespace
 
@@ -108,25 +134,42 @@ bool TestFullDisk::fillUntilFree(qint64 bytes)
 void TestFullDisk::fullDiskKeepsEveryFile_data()
 {
     QTest::addColumn<int>("shapeIndex");
+    QTest::addColumn<bool>("unnamedFiles");
     QTest::addColumn<int>("freeKiB");
 
     const QList<RunShape> shapes = diskRunShapes();
-    for (int i = 0; i < shapes.size(); ++i)
-        for (int kib = 0; kib <= mostFreeKiB; kib += freeStepKiB)
-            QTest::addRow("%s, %d KiB free", qPrintable(shapes.at(i).name), kib) << i << kib;
+    for (bool unnamedFiles : {true, false})
+        for (int i = 0; i < shapes.size(); ++i)
+            for (int kib = 0; kib <= mostFreeKiB; kib += freeStepKiB)
+                QTest::addRow("%s%s, %d KiB free", unnamedFiles ? "" : "no unnamed files, ",
+                              qPrintable(shapes.at(i).name), kib)
+                    << i << unnamedFiles << kib;
 }
 
 void TestFullDisk::fullDiskKeepsEveryFile()
 {
     QFETCH(int, shapeIndex);
+    QFETCH(bool, unnamedFiles);
     QFETCH(int, freeKiB);
+    UnnamedFileRefusal refusal;
+    if (!unnamedFiles && !refusal.load())
+        QSKIP("Without the preloaded fault library (ctest preloads it) the tmpfs keeps its "
+              "unnamed files.");
     const RunShape shape = diskRunShapes().at(shapeIndex);
     RunFixture fixture(mountPoint.path());
     QVERIFY(fixture.dir.isValid());
     shape.prepare(fixture);
     QVERIFY2(fillUntilFree(freeKiB * kibibyte), "cannot leave the free space asked for");
 
+    if (!unnamedFiles) {
+        refusal.arm(QFile::encodeName(fixture.dir.path()).constData(), "", 0, 0);
+        refusal.refuse(1);
+    }
     shape.start(fixture);
+    if (!unnamedFiles) {
+        refusal.refuse(0);
+        refusal.disarm();
+    }
 
     // A run that has room completes; one that has not must say so.
     const RunVerdict verdict = judgeRun(shape, fixture, false, systemText(ENOSPC).toUpper());
