@@ -90,17 +90,20 @@ bool openedReadOnly(const syscallfault_call &call)
 }
 
 // The failed calls after which the run may still report DONE, because their
-// failure cannot change any file or any result of the run. Anything else that
-// fails must stop the run with its reason.
-QString harmlessFailure(const syscallfault_call &call)
+// failure cannot change any file or any result of the run; each returns why.
+// Anything else that fails must stop the run with its reason.
+QString harmlessFailure(const syscallfault_call &call, const QString &folder)
 {
-    const QString group = QString::fromLatin1(call.group);
-    // Closing a descriptor opened only for reading, once it has served: the
-    // input after its pass was read, the input check's own handle, or the
-    // folder after it was synced. Nothing was written through it.
-    if (group == u"close" && openedReadOnly(call))
-        return QStringLiteral("close of a descriptor opened for reading only");
-    return {};
+    if (QString::fromLatin1(call.group) != u"close" || !openedReadOnly(call))
+        return {};
+    // The close of a file opened only for reading: the input check's own
+    // handle, or a pass's input once all of it was read. Nothing was
+    // written through it.
+    if (QString::fromLocal8Bit(call.path) != folder)
+        return QStringLiteral("close of an input that has been read");
+    // The close of the folder opened only to sync it, after the sync
+    // succeeded (a failed sync stops the run before it).
+    return QStringLiteral("close of the folder after its sync");
 }
 
 // A call's file, as the row names write it.
@@ -257,7 +260,7 @@ void TestSyscallFaults::failedCallKeepsEveryFile()
 
     syscallfault_call call{};
     QVERIFY2(library.fired(&call), "the run no longer makes the call counted for it");
-    const QString harmless = harmlessFailure(call);
+    const QString harmless = harmlessFailure(call, fixture.dir.path());
     const RunVerdict verdict = judgeRun(shape, fixture, harmless.isEmpty(), reasonOf(error));
     QVERIFY2(verdict.problems.isEmpty(), qPrintable(verdict.text()));
 }
