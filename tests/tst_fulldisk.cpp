@@ -2,13 +2,12 @@
 // this test in a mount namespace of its own, is filled so that only a few
 // KiB stay free, and each run shape is run there.
 #include "diskruns.h"
-#include "syscallfault/syscallfault.h"
+#include "syscallfault/faultlibrary.h"
 
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
-#include <dlfcn.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -37,30 +36,6 @@ QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-// The preloaded fault library, when there is one, plays a file system
-// without unnamed files (O_TMPFILE) on the tmpfs, so the disk layer's
-// temporary-name way of writing meets the full disk too.
-struct UnnamedFileRefusal {
-    syscallfault_arm_fn arm = nullptr;
-    syscallfault_refuse_unnamed_fn refuse = nullptr;
-    syscallfault_disarm_fn disarm = nullptr;
-
-    template <typename Function> static Function find(const char *name)
-    {
-        Function function = nullptr;
-        *reinterpret_cast<void **>(&function) = dlsym(RTLD_DEFAULT, name);
-        return function;
-    }
-
-    bool load()
-    {
-        arm = find<syscallfault_arm_fn>("syscallfault_arm");
-        refuse = find<syscallfault_refuse_unnamed_fn>("syscallfault_refuse_unnamed");
-        disarm = find<syscallfault_disarm_fn>("syscallfault_disarm");
-        return arm && refuse && disarm;
-    }
-};
 
 } // namespace
 
@@ -151,7 +126,10 @@ void TestFullDisk::fullDiskKeepsEveryFile()
     QFETCH(int, shapeIndex);
     QFETCH(bool, unnamedFiles);
     QFETCH(int, freeKiB);
-    UnnamedFileRefusal refusal;
+    // The preloaded fault library plays a file system without unnamed files
+    // (O_TMPFILE) on the tmpfs, so the temporary-name way of writing meets
+    // the full disk too.
+    FaultLibrary refusal;
     if (!unnamedFiles && !refusal.load())
         QSKIP("Without the preloaded fault library (ctest preloads it) the tmpfs keeps its "
               "unnamed files.");
@@ -163,11 +141,11 @@ void TestFullDisk::fullDiskKeepsEveryFile()
 
     if (!unnamedFiles) {
         refusal.arm(QFile::encodeName(fixture.dir.path()).constData(), "", 0, 0);
-        refusal.refuse(1);
+        refusal.refuseUnnamed(1);
     }
     shape.start(fixture);
     if (!unnamedFiles) {
-        refusal.refuse(0);
+        refusal.refuseUnnamed(0);
         refusal.disarm();
     }
 

@@ -4,13 +4,12 @@
 // in turn, with each error the system can give for it, and what the run left
 // and showed is judged.
 #include "diskruns.h"
-#include "syscallfault/syscallfault.h"
+#include "syscallfault/faultlibrary.h"
 
 #include <QtGlobal>
 
 #include <cerrno>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 
 using namespace vantrel;
@@ -18,34 +17,6 @@ using namespace vantrel::testing;
 
 namespace
 {
-
-// The library's controls, found in the running program.
-struct FaultLibrary {
-    syscallfault_arm_fn arm = nullptr;
-    syscallfault_disarm_fn disarm = nullptr;
-    syscallfault_refuse_unnamed_fn refuseUnnamed = nullptr;
-    syscallfault_count_fn count = nullptr;
-    syscallfault_logged_fn logged = nullptr;
-    syscallfault_fired_fn fired = nullptr;
-
-    template <typename Function> static Function find(const char *name)
-    {
-        Function function = nullptr;
-        *reinterpret_cast<void **>(&function) = dlsym(RTLD_DEFAULT, name);
-        return function;
-    }
-
-    bool load()
-    {
-        arm = find<syscallfault_arm_fn>("syscallfault_arm");
-        disarm = find<syscallfault_disarm_fn>("syscallfault_disarm");
-        refuseUnnamed = find<syscallfault_refuse_unnamed_fn>("syscallfault_refuse_unnamed");
-        count = find<syscallfault_count_fn>("syscallfault_count");
-        logged = find<syscallfault_logged_fn>("syscallfault_logged");
-        fired = find<syscallfault_fired_fn>("syscallfault_fired");
-        return arm && disarm && refuseUnnamed && count && logged && fired;
-    }
-};
 
 FaultLibrary library;
 
