@@ -5,6 +5,14 @@ vantrel_packages=(
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
     fonts-dejavu-core
+    # The icon sizes, drawn at build time.
+    librsvg2-bin
+    # The packaging check: validators, the Debian package tools, the man page
+    # linters and a virtual display for the window's class.
+    desktop-file-utils appstream
+    dpkg-dev file lintian
+    groff-base mandoc
+    xvfb xauth x11-utils
 )
 
 vantrel_missing=()
