@@ -5,6 +5,7 @@ vantrel_packages=(
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
     fonts-dejavu-core
+    groff-base binutils
 )
 
 vantrel_missing=()
