@@ -14,7 +14,9 @@ namespace vantrel::cli
 namespace
 {
 
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGPIPE too: a reader that went away must not end the program between a
+// failed write and the engine discarding that output.
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 volatile sig_atomic_t runsBegun = 0;
 volatile sig_atomic_t receivedSignal = 0;

@@ -13,7 +13,7 @@
 namespace vantrel::cli
 {
 
-// Until runs begin, a signal (Ctrl+C, SIGTERM, SIGHUP, SIGQUIT) restores the
+// Until runs begin, a signal (Ctrl+C, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE) restores the
 // terminal's settings and ends the program at once: nothing has been touched.
 // Once runs begin it only records the signal, so that the run in progress
 // stops as after a failure and leaves no partial output behind.
