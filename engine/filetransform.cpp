@@ -103,6 +103,14 @@ void MixEngine::tellWriteFailure(const QString &reason)
 
 bool MixEngine::CRYPTFILE()
 {
+    // The walks divide by the key's length and index its table: a key that
+    // does not match its length never reaches them.
+    if (run.lgth < 1 || run.passarray.size() != run.lgth + 1) {
+        ui.message({QStringLiteral("THE PASSWORD GIVES NO KEY") + QChar(13) +
+                        QStringLiteral("THE RUN WAS STOPPED."),
+                    QStringLiteral("BAD PASS !"), Buttons::Ok, MessageKind::Error});
+        return false;
+    }
     input = files.openRead(run.filename);
     if (!input) {
         tellReadFailure(files.errorString());

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <cmath>
@@ -32,20 +31,36 @@ std::optional<QByteArray> singleByteText(const QString &text)
 {
     QStringEncoder encoder("windows-1252");
     QByteArray bytes = encoder.encode(text);
-    if (!encoder.isValid() || encoder.hasError())
+    // The encoder keeps a trailing half of a surrogate pair back without an
+    // error, so a key must also hold exactly one byte per character.
+    if (!encoder.isValid() || encoder.hasError() || bytes.size() != text.size())
         return std::nullopt;
     return bytes;
 }
 
 std::optional<qint16> passCountFromText(const QString &text)
 {
-    static const QRegularExpression leadingNumber(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+))"));
-    const QRegularExpressionMatch match = leadingNumber.match(text);
-    if (!match.hasMatch())
+    // Read by hand rather than by a regular expression, which refuses the
+    // whole text when anything after the number is not valid UTF-16.
+    const auto isDigit = [&](qsizetype at) {
+        return at < text.size() && text.at(at) >= u'0' && text.at(at) <= u'9';
+    };
+    qsizetype at = 0;
+    while (at < text.size() && (text.at(at) == u' ' || text.at(at) == u'\t'))
+        ++at;
+    const qsizetype start = at;
+    if (at < text.size() && (text.at(at) == u'+' || text.at(at) == u'-'))
+        ++at;
+    bool anyDigit = false;
+    for (; isDigit(at); ++at)
+        anyDigit = true;
+    if (at < text.size() && text.at(at) == u'.')
+        for (++at; isDigit(at); ++at)
+            anyDigit = true;
+    if (!anyDigit)
         return 0;
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const double rounded = std::nearbyint(match.captured(1).toDouble());
+    const double rounded = std::nearbyint(QStringView(text).sliced(start, at - start).toDouble());
     if (!(rounded >= std::numeric_limits<qint16>::min() &&
           rounded <= std::numeric_limits<qint16>::max()))
         return std::nullopt;
@@ -218,9 +233,8 @@ bool MixEngine::deleteFile(const QString &path)
 void MixEngine::tellFailure(const QString &what, const QString &path, const QString &reason,
                             const QString &title)
 {
-    QString text = what + carriageReturn + path;
-    if (!reason.isEmpty())
-        text += carriageReturn + reason.toUpper();
+    QString text = what + carriageReturn + path + carriageReturn;
+    text += reason.isEmpty() ? QStringLiteral("UNKNOWN ERROR") : reason.toUpper();
     text += carriageReturn + QStringLiteral("THE RUN WAS STOPPED.");
     ui.message({text, title, Buttons::Ok, MessageKind::Error});
 }

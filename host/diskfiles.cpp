@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,6 +25,12 @@ namespace
 
 // Reads and writes shorter than this go through the files' own block.
 constexpr qint64 shortLimit = 4096;
+
+// The system's own words for an error number, as the messages show them.
+QString systemReason(int code)
+{
+    return code != 0 ? qt_error_string(code) : QString();
+}
 
 class DiskInputFile : public InputFile
 {
@@ -42,10 +51,10 @@ public:
             error = file.errorString();
             return false;
         }
-        return true;
+        return takeSize();
     }
 
-    qint64 size() const override { return file.size(); }
+    qint64 size() const override { return fileLength; }
 
     bool read(qint64 position, char *buffer, qint64 length) override
     {
@@ -76,6 +85,24 @@ public:
     QString errorString() const override { return error; }
 
 private:
+    // QFile reports a size it cannot find as 0, which would make an empty
+    // output of a full file: the size is taken here and checked.
+    bool takeSize()
+    {
+#ifdef Q_OS_UNIX
+        struct stat info {
+        };
+        if (::fstat(file.handle(), &info) != 0) {
+            error = systemReason(errno);
+            return false;
+        }
+        fileLength = info.st_size;
+#else
+        fileLength = file.size();
+#endif
+        return true;
+    }
+
     bool readAt(qint64 position, char *buffer, qint64 length)
     {
         // Seeking drops the read buffer, so only seek when the walk jumps.
@@ -94,25 +121,45 @@ private:
 
     QFile file;
     QString error;
+    qint64 fileLength = 0;
     std::vector<char> ahead; // bytes from file offset aheadStart on
     qint64 aheadStart = 0;
     qint64 aheadLength = 0; // bytes of ahead that the file filled
 };
 
-// Makes a rename inside the folder survive a power cut.
-bool syncFolder(const QString &filePath)
+// Puts a file's written bytes on stable storage; the reason when it cannot.
+std::optional<QString> syncData(int handle)
+{
+#if defined(Q_OS_LINUX)
+    if (::fdatasync(handle) != 0)
+        return systemReason(errno);
+#elif defined(Q_OS_UNIX)
+    if (::fsync(handle) != 0)
+        return systemReason(errno);
+#else
+    Q_UNUSED(handle);
+#endif
+    return std::nullopt;
+}
+
+// Makes a rename inside the folder survive a power cut; the reason when it
+// cannot.
+std::optional<QString> syncFolder(const QString &filePath)
 {
 #ifdef Q_OS_UNIX
     const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
+        return systemReason(errno);
+    std::optional<QString> failure;
+    if (::fsync(fd) != 0)
+        failure = systemReason(errno);
+    // A folder opened only to sync it has nothing to lose at close.
     ::close(fd);
-    return synced;
+    return failure;
 #else
     Q_UNUSED(filePath);
-    return true;
+    return std::nullopt;
 #endif
 }
 
@@ -123,7 +170,9 @@ public:
 
     bool open()
     {
-        if (!file.open(QIODevice::WriteOnly)) {
+        // Unbuffered: every write reaches the system at once and its failure
+        // is seen there, not later in a flush whose result QSaveFile drops.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             error = file.errorString();
             return false;
         }
@@ -148,17 +197,26 @@ public:
         return true;
     }
 
+    // QSaveFile's commit neither reports a failed sync nor, after a failed
+    // buffered write, always fails: each step is checked here before it.
     bool commit() override
     {
         if (!writeGathered())
             return false;
-        // QSaveFile flushes and syncs the data before it renames.
+        if (!file.flush() || file.error() != QFileDevice::NoError) {
+            error = file.errorString();
+            return false;
+        }
+        if (const std::optional<QString> failure = syncData(file.handle())) {
+            error = *failure;
+            return false;
+        }
         if (!file.commit()) {
             error = file.errorString();
             return false;
         }
-        if (!syncFolder(file.fileName())) {
-            error = QStringLiteral("Cannot sync the folder to disk");
+        if (const std::optional<QString> failure = syncFolder(file.fileName())) {
+            error = *failure;
             return false;
         }
         return true;
@@ -247,15 +305,20 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path)
 
 bool DiskFiles::remove(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    // Only the removal's own answer tells that a file is gone: a check made
+    // before it can fail for other reasons and would keep the file.
+#ifdef Q_OS_UNIX
+    if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
         return true;
+    lastError = systemReason(errno);
+    return false;
+#else
     QFile file(path);
-    if (!file.remove()) {
-        lastError = file.errorString();
-        return false;
-    }
-    return true;
+    if (file.remove())
+        return true;
+    lastError = file.errorString();
+    return false;
+#endif
 }
 
 QChar DiskFiles::separator() const

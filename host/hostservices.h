@@ -98,7 +98,8 @@ public:
     // Null, with errorString set, when the path names no readable file.
     virtual std::unique_ptr<InputFile> openRead(const QString &path) = 0;
     virtual std::unique_ptr<OutputFile> openWrite(const QString &path) = 0;
-    // Removes a file; a file that is already gone counts as removed.
+    // Removes a file; a file the removal finds gone counts as removed. Any
+    // other failure is one, with errorString set.
     virtual bool remove(const QString &path) = 0;
     virtual QString errorString() const = 0;
     // The separator between the folder and file parts of a path.

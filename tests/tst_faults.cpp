@@ -88,6 +88,8 @@ private slots:
     void unmixOfNameWithoutLayerMarkKeepsTheWholeName();
     void refusedRequestTouchesNoFile_data();
     void refusedRequestTouchesNoFile();
+    void emptyKeyNeverReachesAWalk_data();
+    void emptyKeyNeverReachesAWalk();
     void passCountTakesOnlyTheLeadingNumber_data();
     void passCountTakesOnlyTheLeadingNumber();
     void longestPasswordKeysEveryByte();
@@ -480,6 +482,14 @@ void TestFaults::refusedRequestTouchesNoFile_data()
         << "1" << QStringLiteral("pass\u0416word") << badPass;
     QTest::newRow("character beyond the basic plane")
         << "1" << QStringLiteral("key") + QString::fromUcs4(U"\U0001F511") << badPass;
+    // The code-page encoder keeps a trailing half pair back without an error.
+    QTest::newRow("lone high surrogate at the end")
+        << "1" << QStringLiteral("key") + QChar(0xD800) << badPass;
+    QTest::newRow("lone high surrogate alone") << "1" << QString(QChar(0xD800)) << badPass;
+    QTest::newRow("lone low surrogate inside")
+        << "1" << QStringLiteral("k") + QChar(0xDC00) + QStringLiteral("ey") << badPass;
+    QTest::newRow("pair in the wrong order")
+        << "1" << QString(QChar(0xDC00)) + QChar(0xD800) << badPass;
 }
 
 void TestFaults::refusedRequestTouchesNoFile()
@@ -497,6 +507,35 @@ void TestFaults::refusedRequestTouchesNoFile()
     QCOMPARE(fixture.ui.messages.size(), 1);
     verifyErrorBox(fixture.ui.messages.first(), title, fixture.dir.path());
     QVERIFY(fixture.ui.progress.isEmpty());
+    verifyFiles(fixture, {{"a", original}});
+}
+
+void TestFaults::emptyKeyNeverReachesAWalk_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("byte walk") << 300;
+    QTest::newRow("piece walk") << 25000;
+}
+
+void TestFaults::emptyKeyNeverReachesAWalk()
+{
+    QFETCH(int, size);
+
+    // A key with no entries would divide by zero in the piece walk and read
+    // past the table in the byte walk; a pass must refuse it, not write.
+    RunFixture fixture;
+    const QByteArray original = everyByte(size);
+    fixture.write(QStringLiteral("a"), original);
+    RunState &run = fixture.engine.state();
+    run.filename = fixture.path(QStringLiteral("a"));
+    run.newname = fixture.path(QStringLiteral("a.MX1"));
+    run.filesize = size;
+    run.status = static_cast<qint16>(qMax(1, size / 100));
+    run.lgth = 0;
+    run.passarray = QList<qint16>(1, 0);
+
+    QVERIFY(!fixture.engine.CRYPTFILE());
+    QCOMPARE(fixture.ui.titles(), QStringList{QStringLiteral("BAD PASS !")});
     verifyFiles(fixture, {{"a", original}});
 }
 

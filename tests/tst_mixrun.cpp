@@ -171,6 +171,10 @@ void TestMixRun::passCountText_data()
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("largest") << "32767" << 32767;
     QTest::newRow("smallest") << "-32768" << -32768;
+    // Broken UTF-16 after the number does not change how it is read.
+    QTest::newRow("lone low surrogate after the number") << "51A" + QString(QChar(0xDC00)) << 51;
+    QTest::newRow("lone high surrogate after the number") << "8" + QString(QChar(0xD800)) << 8;
+    QTest::newRow("lone surrogate before the number") << QString(QChar(0xD800)) + "8" << 0;
 }
 
 void TestMixRun::passCountText()
