@@ -174,20 +174,29 @@ void ConsoleUserInterface::setProgress(float value)
 
 void ConsoleUserInterface::drawProgress(int percent)
 {
-    const int passes = std::max<int>(run->multi, 1);
-    const int filled = percent * barCells / 100;
-    const QString tail = QStringLiteral("  pass %1 of %2  [%3%4] %5%")
-                             .arg(passNumber)
-                             .arg(passes)
-                             .arg(QString(filled, u'#'), QString(barCells - filled, u' '))
-                             .arg(percent, 3);
+    // A line wider than the terminal wraps, and the carriage return then
+    // cannot take it back: the bar gives way first, then the name's start.
+    const qsizetype width = terminalColumns(2) - 1;
+    const QString count =
+        QStringLiteral("  pass %1 of %2  ").arg(passNumber).arg(std::max<int>(run->multi, 1));
+    const QString percentText = QStringLiteral(" %1%").arg(percent, 3);
+    constexpr qsizetype nameKept = 12;
+    const qsizetype cells = std::clamp<qsizetype>(
+        width - nameKept - count.size() - 2 - percentText.size(), 0, barCells);
+    QString tail = count;
+    if (cells > 0) {
+        const qsizetype filled = percent * cells / 100;
+        tail += u'[' + QString(filled, u'#') + QString(cells - filled, u' ') + u']';
+    }
+    tail += percentText;
     QString name = fileNameOf(passInput);
-    // A line longer than the terminal wraps, and the carriage return then
-    // cannot take it back: shorten the name from its start instead.
-    const qsizetype room = terminalColumns(2) - 1 - tail.size();
+    const qsizetype room = width - tail.size();
     if (name.size() > room)
         name = room > 3 ? QStringLiteral("...") + name.right(room - 3) : QString();
-    const QString line = name + tail;
+    QString line = name + tail;
+    if (line.size() > width)
+        line = line.right(std::max<qsizetype>(width, 0));
+
     QString shown = u'\r' + line;
     if (line.size() < shownWidth)
         shown += QString(shownWidth - line.size(), u' ') + u'\r' + line;

@@ -30,11 +30,11 @@ class TerminalSession
 public:
     QByteArray transcript; // all the program wrote, and the terminal echoed
 
-    TerminalSession(const QString &folder, const QStringList &arguments)
+    TerminalSession(const QString &folder, const QStringList &arguments, int columns = 100)
     {
         winsize size{};
         size.ws_row = 24;
-        size.ws_col = 100;
+        size.ws_col = static_cast<unsigned short>(columns);
         if (::openpty(&master, &terminal, nullptr, nullptr, &size) != 0)
             qFatal("openpty failed");
         const QByteArray program = QFile::encodeName(cliProgram);
@@ -169,6 +169,7 @@ private slots:
     void layerQuestion();
     void signalAtAPrompt_data();
     void signalAtAPrompt();
+    void progressFitsANarrowTerminal();
 };
 
 void TestCliTerminal::passwordWithoutEcho_data()
@@ -326,6 +327,31 @@ void TestCliTerminal::signalAtAPrompt()
     QCOMPARE(cli.names(), (QStringList{QStringLiteral("a.txt.MX1"), QStringLiteral("b.txt")}));
     if (!before.isEmpty())
         QVERIFY(!session.transcript.contains(before));
+}
+
+void TestCliTerminal::progressFitsANarrowTerminal()
+{
+    // A bar wider than the terminal wraps, and its carriage return then
+    // cannot take the line back: the name gives way instead.
+    CliFixture cli;
+    const QString name = QString(50, u'n') + QStringLiteral(".txt");
+    cli.write(name, everyByte(250000));
+    const int columns = 40;
+    TerminalSession session(
+        cli.dir.path(),
+        {QStringLiteral("mix"), QStringLiteral("--password-file"), cli.passwordFile, name},
+        columns);
+    QCOMPARE(exitCodeOf(session.finish()), 0);
+
+    int bars = 0;
+    for (const QByteArray &shown : session.transcript.split('\r')) {
+        if (!shown.contains("pass 1 of 1"))
+            continue;
+        ++bars;
+        QVERIFY2(shown.size() < columns, shown.constData());
+        QVERIFY2(shown.startsWith("...nnn"), shown.constData());
+    }
+    QVERIFY(bars > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliTerminal)
