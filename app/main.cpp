@@ -30,6 +30,8 @@ int main(int argc, char *argv[])
                    stderr);
         return EXIT_FAILURE;
     }
+    // Ties the windows to the installed desktop entry (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     QApplication app(argc, argv);
     auto *window = new vantrel::frmMain; // deletes itself when it closes
     window->show();

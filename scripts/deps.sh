@@ -5,7 +5,16 @@ vantrel_packages=(
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
     fonts-dejavu-core
-    groff-base binutils
+    # The icon sizes, drawn at build time.
+    librsvg2-bin
+    # The packaging check: validators, the Debian package tools, the man page
+    # linters and a virtual display for the window's class.
+    desktop-file-utils appstream
+    dpkg-dev file lintian
+    groff-base mandoc
+    xvfb xauth x11-utils
+    # The console program's check of the libraries it links.
+    binutils
 )
 
 vantrel_missing=()

@@ -89,6 +89,8 @@ private slots:
     void controlsAsDesigned_data();
     void controlsAsDesigned();
     void windowAsLoaded();
+    void iconSizes_data();
+    void iconSizes();
     void noCaptionIsClipped();
     void tabOrderAndAccessibleNames();
 
@@ -269,6 +271,29 @@ void TestFrmMain::windowAsLoaded()
         QTest::keyClicks(box, QStringLiteral("s3cret"));
         QCOMPARE(box->text(), QStringLiteral("s3cret"));
         QCOMPARE(box->displayText(), QStringLiteral("******"));
+    }
+}
+
+void TestFrmMain::iconSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {32, 48, 64, 128, 256})
+        QTest::addRow("%d px", size) << size;
+}
+
+// Up to 32 px the window shows the designed sixteen-colour picture itself;
+// screens that scale get a sharp picture of their own size.
+void TestFrmMain::iconSizes()
+{
+    QFETCH(int, size);
+    const QIcon icon = window->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage shown = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(shown.size(), QSize(size, size));
+    if (size == 32) {
+        const QImage designed(QStringLiteral(":/vantrel/vantrel.xpm"));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 designed.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

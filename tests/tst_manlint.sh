@@ -1,7 +1,7 @@
 #!/bin/sh
-# A man page must format without a single warning.
+# A man page must format without a single warning, by groff and by mandoc.
 page="$1"
-warnings=$(LC_ALL=C.UTF-8 groff -ww -z -man "$page" 2>&1)
+warnings=$( { LC_ALL=C.UTF-8 groff -ww -z -man "$page" && mandoc -T lint -W warning "$page"; } 2>&1)
 status=$?
 if [ "$status" -ne 0 ] || [ -n "$warnings" ]; then
     echo "$warnings"

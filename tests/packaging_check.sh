@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# Installs into a temporary DESTDIR and checks what lands there: the list of
+# files, the icon sizes, the desktop entry, the metainfo, the man pages and the
+# window class the program really reports. Then builds the Debian package and
+# checks it, lintian included.
+#   packaging_check.sh BUILD_DIR SOURCE_DIR VERSION XPMTOPNG
+set -uo pipefail
+build=$1
+source=$2
+version=$3
+xpmtopng=$4
+app_id=org.vantrel.Vantrel
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# lintian runs as an unprivileged user when this runs as root: it must read here.
+chmod 755 "$work"
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+echo "== install into a temporary DESTDIR"
+if ! DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+    cat "$work/install.log"
+    fail "cmake --install failed"
+    exit 1
+fi
+prefix=$work/root/usr
+
+echo "== installed files"
+grep -v -e '^#' -e '^[[:space:]]*$' "$source/tests/installed_files.txt" | sort >"$work/expected"
+(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) >"$work/actual"
+while read -r missing; do fail "not installed: $missing"; done < <(comm -23 "$work/expected" "$work/actual")
+while read -r extra; do fail "installed but not expected: $extra"; done < <(comm -13 "$work/expected" "$work/actual")
+if [ -n "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr)" ]; then
+    fail "files installed outside the prefix: $(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr)"
+fi
+
+echo "== icon sizes"
+for png in "$prefix"/share/icons/hicolor/*/apps/*.png; do
+    folder=$(basename "$(dirname "$(dirname "$png")")") # 48x48
+    size=${folder%%x*}
+    case "$(file -b "$png")" in
+    "PNG image data, $size x $size,"*) ;;
+    *) fail "$png is not a $size x $size PNG: $(file -b "$png")" ;;
+    esac
+done
+# The 32 px icon is the sixteen-colour window icon itself, not a drawing of it.
+if ! "$xpmtopng" "$source/resources/vantrel.xpm" "$work/window-icon.png" ||
+    ! cmp -s "$work/window-icon.png" "$prefix/share/icons/hicolor/32x32/apps/$app_id.png"; then
+    fail "the 32 px icon is not the window icon"
+fi
+
+echo "== desktop entry"
+desktop=$prefix/share/applications/$app_id.desktop
+report=$(desktop-file-validate "$desktop" 2>&1)
+status=$?
+[ -n "$report" ] && echo "$report"
+if [ "$status" -ne 0 ] || [ -n "$report" ]; then fail "desktop-file-validate: errors or warnings"; fi
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ -x "$prefix/bin/$(entry TryExec)" ] || fail "TryExec=$(entry TryExec) is not an installed program"
+[ -e "$prefix/share/icons/hicolor/scalable/apps/$(entry Icon).svg" ] || fail "Icon=$(entry Icon) is not installed"
+
+echo "== AppStream metainfo"
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
+status=$?
+echo "$report"
+if [ "$status" -ne 0 ] || grep -qE '^(E|W):' <<<"$report"; then fail "appstreamcli validate: errors or warnings"; fi
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the newest release in the metainfo is $newest, not $version"
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -e "$prefix/share/applications/$launchable" ] || fail "the launchable $launchable is not installed"
+
+echo "== man pages"
+for page in "$prefix"/share/man/man*/*; do
+    report=$( { groff -ww -z -man "$page"; mandoc -T lint -W warning "$page"; } 2>&1)
+    if [ -n "$report" ]; then
+        echo "$report"
+        fail "$(basename "$page") does not render cleanly"
+    fi
+done
+
+if [ -d "$prefix/share/mime/packages" ]; then
+    echo "== MIME types"
+    # update-mime-database reports a file it cannot read and still exits 0.
+    cp -r "$prefix/share/mime" "$work/mime"
+    if ! command -v update-mime-database >/dev/null; then
+        fail "update-mime-database is not installed (shared-mime-info)"
+    else
+        report=$(update-mime-database -V "$work/mime" 2>&1 | grep -iE 'warn|error|fail|invalid|unknown')
+        if [ -n "$report" ]; then
+            echo "$report"
+            fail "update-mime-database: errors or warnings"
+        fi
+    fi
+fi
+
+echo "== window class and icon, under a virtual display"
+# The desktop entry's StartupWMClass must be the class the window reports.
+cat >"$work/window.sh" <<'WINDOW'
+"$1" &
+program=$!
+for _ in $(seq 100); do
+    window=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Vantrel .*/\1/p' | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+if [ -n "$window" ]; then
+    xprop -id "$window" WM_CLASS
+    xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)'
+fi
+kill "$program"
+wait "$program" 2>/dev/null
+exit 0
+WINDOW
+window=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM xvfb-run -a sh "$work/window.sh" "$prefix/bin/vantrel" 2>/dev/null)
+echo "$window"
+window_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$window")
+if [ -z "$window_class" ]; then
+    fail "the program's window did not appear under xvfb-run"
+elif [ "$window_class" != "$(entry StartupWMClass)" ]; then
+    fail "the window's class is $window_class, but StartupWMClass=$(entry StartupWMClass)"
+fi
+grep -q 'Icon (32 x 32)' <<<"$window" || fail "the window icon has no 32 x 32 picture"
+grep -q 'Icon (64 x 64)' <<<"$window" || fail "the window icon has no larger sizes"
+
+echo "== Debian package"
+if ! cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    fail "cpack -G DEB failed"
+    exit 1
+fi
+deb=$work/package/vantrel_${version}_$(dpkg --print-architecture).deb
+if [ ! -f "$deb" ]; then
+    ls "$work/package"
+    fail "no package named $(basename "$deb")"
+    exit 1
+fi
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Section)" = utils ] || fail "Section is $(field Section)"
+grep -qw qt6-wayland <<<"$(field Recommends)" || fail "qt6-wayland is not recommended"
+grep -qw libqt6widgets6 <<<"$(field Depends)" || fail "the dependencies were not found: $(field Depends)"
+grep -qx ' \.' <<<"$(field Description)" || fail "the description is not two paragraphs"
+
+dpkg-deb -x "$deb" "$work/unpacked"
+unpacked=$work/unpacked/usr
+for doc in share/man/man1/vantrel.1.gz share/man/man1/vantrel-cli.1.gz \
+    share/bash-completion/completions/vantrel-cli share/doc/vantrel/changelog.gz \
+    share/doc/vantrel/copyright; do
+    [ -f "$unpacked/$doc" ] || fail "the package has no $doc"
+done
+for gz in "$unpacked"/share/man/man*/* "$unpacked/share/doc/vantrel/changelog.gz"; do
+    # gzip -n -9: no name and no time in the header, and the best compression.
+    read -r -a header < <(od -A n -t u1 -N 9 "$gz")
+    if [ "${header[0]:-}" != 31 ] || [ "${header[1]:-}" != 139 ]; then
+        fail "$(basename "$gz") is not gzipped"
+    elif [ $((header[3] & 8)) -ne 0 ] || [ "${header[4]}${header[5]}${header[6]}${header[7]}" != 0000 ] ||
+        [ "${header[8]}" != 2 ]; then
+        fail "$(basename "$gz") was not gzipped with -n -9"
+    fi
+done
+for program in "$unpacked/bin/vantrel" "$unpacked/bin/vantrel-cli"; do
+    name=$(basename "$program")
+    readelf -SW "$program" | grep -q ' \.symtab ' && fail "$name is not stripped"
+    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
+    readelf -dW "$program" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$name is not linked with -z now"
+done
+
+echo "== lintian"
+# lintian is not meant to run as root (CI is root): run it as nobody then.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent)
+fi
+chmod a+rX "$work/package" "$deb"
+report=$("${as_user[@]}" lintian --info --display-info --fail-on error,warning "$deb" 2>&1)
+status=$?
+echo "$report"
+if [ "$status" -ne 0 ] || grep -qE '^(E|W):' <<<"$report"; then fail "lintian: errors or warnings"; fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures packaging check(s) failed"
+    exit 1
+fi
+echo "PASS"
