@@ -136,6 +136,8 @@ Options:
                         (- for standard input) instead of asking for it
   -h, --help            show this help and exit
   --version             show the version and exit
+  --                    take every later argument as a FILE, even one
+                        starting with "-"
 
 The password is asked once, without echo, on the terminal (/dev/tty), or read
 from --password-file; never from the command line or the environment.

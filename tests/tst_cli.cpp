@@ -23,6 +23,8 @@ private slots:
     void unusablePassword();
     void usageErrors_data();
     void usageErrors();
+    void argumentForms_data();
+    void argumentForms();
     void helpAndVersion_data();
     void helpAndVersion();
     void noProgressWhenStandardErrorIsNotATerminal();
@@ -63,6 +65,17 @@ QList<QByteArray> lines(const QByteArray &text)
 QStringList withPassword(const CliFixture &fixture, QStringList arguments)
 {
     arguments << QStringLiteral("--password-file") << fixture.passwordFile;
+    return arguments;
+}
+
+// The arguments with "PASSWORD" made into --password-file and the fixture's file.
+QStringList passwordFileFor(const CliFixture &fixture, QStringList arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("PASSWORD"));
+    if (at >= 0) {
+        arguments[at] = fixture.passwordFile;
+        arguments.insert(at, QStringLiteral("--password-file"));
+    }
     return arguments;
 }
 
@@ -436,12 +449,7 @@ void TestCli::usageErrors()
     CliFixture cli;
     const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 3000);
     cli.write(QStringLiteral("a.txt"), bytes);
-    const qsizetype passwordAt = arguments.indexOf(QStringLiteral("PASSWORD"));
-    if (passwordAt >= 0) {
-        arguments[passwordAt] = cli.passwordFile;
-        arguments.insert(passwordAt, QStringLiteral("--password-file"));
-    }
-    const CliResult result = cli.run(arguments);
+    const CliResult result = cli.run(passwordFileFor(cli, arguments));
 
     verifyPasswordUnseen(result);
     QCOMPARE(result.exitStatus, QProcess::NormalExit);
@@ -453,6 +461,50 @@ void TestCli::usageErrors()
     QVERIFY(result.err.endsWith('\n'));
     QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
     QCOMPARE(cli.read(QStringLiteral("a.txt")), bytes);
+}
+
+void TestCli::argumentForms_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "PASSWORD" stands for --password-file FILE
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("-n with its value joined")
+        << QStringList{"mix", "-n3", "PASSWORD", "a.txt"} << "a.txt"
+        << "a.txt.MX3";
+    QTest::newRow("--passes") << QStringList{"mix", "--passes", "2", "PASSWORD", "a.txt"} << "a.txt"
+                              << "a.txt.MX2";
+    QTest::newRow("--passes=") << QStringList{"mix", "--passes=2", "PASSWORD", "a.txt"} << "a.txt"
+                               << "a.txt.MX2";
+    QTest::newRow("--password-file=")
+        << QStringList{"mix", "--password-file=password", "a.txt"} << "a.txt"
+        << "a.txt.MX1";
+    QTest::newRow("options after the file")
+        << QStringList{"unmix", "a.txt.MX2", "-n", "2", "PASSWORD"} << "a.txt.MX2"
+        << "a.txt";
+    QTest::newRow("a name like an option after --")
+        << QStringList{"mix", "PASSWORD", "--", "--delete"} << "--delete"
+        << "--delete.MX1";
+    QTest::newRow("- is a file name") << QStringList{"mix", "PASSWORD", "-"} << "-"
+                                      << "-.MX1";
+}
+
+void TestCli::argumentForms()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+
+    CliFixture cli;
+    const QByteArray bytes = contentFor(input, 3000);
+    cli.write(input, bytes);
+    const CliResult result = cli.run(passwordFileFor(cli, arguments));
+
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(cli.names().contains(output), qPrintable(cli.names().join(u' ')));
+    // Nothing was deleted: --delete after -- is a file's name, not the option.
+    QCOMPARE(cli.read(input), bytes);
 }
 
 void TestCli::helpAndVersion_data()
