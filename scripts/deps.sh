@@ -13,6 +13,8 @@ vantrel_packages=(
     dpkg-dev file lintian
     groff-base mandoc
     xvfb xauth x11-utils
+    # The console program's check of the libraries it links.
+    binutils
 )
 
 vantrel_missing=()
