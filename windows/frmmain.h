@@ -5,7 +5,7 @@
 
 #include "engine/mixengine.h"
 #include "frmselect.h"
-#include "host/qtuserinterface.h"
+#include "qtuserinterface.h"
 
 #include <QPointer>
 #include <QWidget>
