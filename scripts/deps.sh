@@ -13,6 +13,11 @@ vantrel_packages=(
     dpkg-dev file lintian
     groff-base mandoc
     xvfb xauth x11-utils
+    # The MIME database of the layer file type; the drag and drop tests
+    # (QWindowSystemInterface); the window suites under a window manager.
+    shared-mime-info
+    qt6-base-private-dev
+    openbox
 )
 
 vantrel_missing=()
