@@ -284,10 +284,23 @@ void TestFrmMain::windowAsLoaded()
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
-    // Centred before it is shown, when the frame is not yet known.
-    const QPoint offCentre =
-        window->frameGeometry().center() - window->screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 6, qPrintable(QString::number(offCentre.x())));
+    // Centred before it is shown, when the frame is not yet known: a frame
+    // that a window manager adds afterwards moves the centre by up to half
+    // its own size. Its size arrives from the window manager in its time.
+    QString placed;
+    const auto centredButForFrame = [&] {
+        const QRect frame = window->frameGeometry();
+        const QSize added = frame.size() - window->size();
+        const QPoint offCentre = frame.center() - window->screen()->availableGeometry().center();
+        placed = QStringLiteral("off centre by %1, %2 with a frame adding %3 x %4")
+                     .arg(offCentre.x())
+                     .arg(offCentre.y())
+                     .arg(added.width())
+                     .arg(added.height());
+        return qAbs(offCentre.x()) <= added.width() / 2 + 3 &&
+               qAbs(offCentre.y()) <= added.height() / 2 + 3;
+    };
+    QTRY_VERIFY2(centredButForFrame(), qPrintable(placed));
 
     QCOMPARE(window->state().multi, 1);
     QCOMPARE(window->state().mode, 1);
