@@ -245,8 +245,9 @@ void frmMain::centreOnScreen()
 
 void frmMain::startWith(const QString &file)
 {
-    txtInput->setText(absolutePath(file));
-    if (isLayerName(file))
+    const QString path = absolutePath(file);
+    txtInput->setText(path);
+    if (isLayerName(path))
         select(optUnMix);
     txtPass->setFocus(Qt::OtherFocusReason);
 }

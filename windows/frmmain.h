@@ -73,6 +73,8 @@ private:
     void applyTabOrder();
     void centreOnScreen();
     void takeFileDrops();
+    // Answers a drag that carries addresses, over the window or any of its
+    // boxes; false for every other event, which goes its usual way.
     bool answerFileDrag(QEvent *event);
 
     // A change made by a handler runs the changed control's handler at once,
