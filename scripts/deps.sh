@@ -15,6 +15,11 @@ vantrel_packages=(
     xvfb xauth x11-utils
     # The console program's check of the libraries it links.
     binutils
+    # The MIME database of the layer file type; the drag and drop tests
+    # (QWindowSystemInterface); the window suites under a window manager.
+    shared-mime-info
+    qt6-base-private-dev
+    openbox
 )
 
 vantrel_missing=()
