@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "windows/frmmain.h"
 
 #include <QApplication>
@@ -9,21 +10,38 @@ namespace
 {
 
 // Without a display Qt aborts with a plugin error; say what to do instead.
-bool displayAvailable()
+bool displayAvailable(const vantrel::StartRequest &request)
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+    return request.platformNamed || qEnvironmentVariableIsSet("DISPLAY") ||
+           qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 #else
+    Q_UNUSED(request);
     return true;
 #endif
+}
+
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
+    // Help, version and usage errors need no display, so they come first.
+    const vantrel::StartRequest request = vantrel::readCommandLine(argumentList(argc, argv));
+    if (request.action == vantrel::StartRequest::Action::PrintAndEnd) {
+        std::fputs(request.text.toLocal8Bit().constData(),
+                   request.exitStatus == 0 ? stdout : stderr);
+        return request.exitStatus;
+    }
+    if (!displayAvailable(request)) {
         std::fputs("vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                    "Vantrel is a desktop program: start it in a desktop session, or under a\n"
                    "virtual display, for example: xvfb-run build/vantrel\n",
@@ -34,6 +52,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     QApplication app(argc, argv);
     auto *window = new vantrel::frmMain; // deletes itself when it closes
+    if (!request.file.isEmpty())
+        window->startWith(request.file);
     window->show();
     return app.exec();
 }

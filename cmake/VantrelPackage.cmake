@@ -23,7 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantrel mixes (scrambles) and unmixes one file at a time with a password.
 Each pass writes an output of the same size beside its input, named by
 layer (report.doc, report.doc.MX1, report.doc.MX2 and so on), and several
-passes can be run at once.
+passes can be run at once. The console program vantrel-cli runs the same
+from a terminal or a script, for one file or many.
 
 The mix is a simple byte shift, not encryption: it keeps a casual reader
 out of a file, but anyone who knows or guesses part of the file can undo

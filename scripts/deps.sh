@@ -3,7 +3,7 @@
 # libasan8 and libubsan1 are g++'s sanitizer runtimes; clang builds the fuzz
 # targets, and libclang-rt-14-dev holds libFuzzer and clang's own runtimes.
 vantrel_packages=(
-    cmake make g++ pkg-config
+    cmake make gcc g++ pkg-config
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
     libasan8 libubsan1
@@ -17,6 +17,13 @@ vantrel_packages=(
     dpkg-dev file lintian
     groff-base mandoc
     xvfb xauth x11-utils
+    # The console program's check of the libraries it links.
+    binutils
+    # The MIME database of the layer file type; the drag and drop tests
+    # (QWindowSystemInterface); the window suites under a window manager.
+    shared-mime-info
+    qt6-base-private-dev
+    openbox
 )
 
 vantrel_missing=()

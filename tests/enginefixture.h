@@ -107,10 +107,14 @@ public:
     explicit RunFixture(ByteFiles *otherFiles)
         : files(otherFiles ? otherFiles : &disk), engine(ui, *files, clock)
     {
-        // What the main window's load handler and defaults leave.
-        engine.state().multi = 1;
-        engine.state().mode = 1;
-        ui.texts[Control::cmbMulti] = QStringLiteral("1");
+        setDefaults();
+    }
+    // On the real disk, in a fresh folder inside parentFolder (on a file
+    // system of the test's choosing).
+    explicit RunFixture(const QString &parentFolder)
+        : dir(parentFolder + QStringLiteral("/run-XXXXXX")), engine(ui, *files, clock)
+    {
+        setDefaults();
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -152,6 +156,15 @@ public:
     }
 
     void run() { engine.cmdMix_Click(); }
+
+private:
+    void setDefaults()
+    {
+        // What the main window's load handler and defaults leave.
+        engine.state().multi = 1;
+        engine.state().mode = 1;
+        ui.texts[Control::cmbMulti] = QStringLiteral("1");
+    }
 };
 
 // Bytes 0 to 255 repeated up to the given size, so every code is present.

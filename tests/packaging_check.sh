@@ -147,7 +147,9 @@ grep -qx ' \.' <<<"$(field Description)" || fail "the description is not two par
 
 dpkg-deb -x "$deb" "$work/unpacked"
 unpacked=$work/unpacked/usr
-for doc in share/man/man1/vantrel.1.gz share/doc/vantrel/changelog.gz share/doc/vantrel/copyright; do
+for doc in share/man/man1/vantrel.1.gz share/man/man1/vantrel-cli.1.gz \
+    share/bash-completion/completions/vantrel-cli share/doc/vantrel/changelog.gz \
+    share/doc/vantrel/copyright; do
     [ -f "$unpacked/$doc" ] || fail "the package has no $doc"
 done
 for gz in "$unpacked"/share/man/man*/* "$unpacked/share/doc/vantrel/changelog.gz"; do
@@ -160,10 +162,12 @@ for gz in "$unpacked"/share/man/man*/* "$unpacked/share/doc/vantrel/changelog.gz
         fail "$(basename "$gz") was not gzipped with -n -9"
     fi
 done
-program=$unpacked/bin/vantrel
-readelf -SW "$program" | grep -q ' \.symtab ' && fail "the program is not stripped"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
-readelf -dW "$program" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "the program is not linked with -z now"
+for program in "$unpacked/bin/vantrel" "$unpacked/bin/vantrel-cli"; do
+    name=$(basename "$program")
+    readelf -SW "$program" | grep -q ' \.symtab ' && fail "$name is not stripped"
+    readelf -lW "$program" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
+    readelf -dW "$program" | grep -qE 'BIND_NOW|FLAGS_1.* NOW' || fail "$name is not linked with -z now"
+done
 
 echo "== lintian"
 # lintian is not meant to run as root (CI is root): run it as nobody then.

@@ -11,10 +11,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -76,6 +80,40 @@ private:
     QProgressBar *bar;
 };
 
+// Sets the working folder for one test and restores it after.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString &path) : previous(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~WorkingFolder() { QDir::setCurrent(previous); }
+
+private:
+    QString previous;
+};
+
+struct DropAnswer {
+    bool dragAccepted = false;
+    bool dropAccepted = false;
+};
+
+// Drags data over the middle of target and drops it there, through the
+// platform's entry points, so that Qt routes both to the widget under the
+// pointer as it does for a drag from another program.
+DropAnswer dragAndDrop(QWidget *target, const QMimeData &data)
+{
+    QWindow *window = target->window()->windowHandle();
+    const QPoint at = target->mapTo(target->window(), target->rect().center());
+    const QPlatformDragQtResponse drag = QWindowSystemInterface::handleDrag(
+        window, &data, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+    // A drop after a refused drag must change nothing either.
+    const QPlatformDropQtResponse drop = QWindowSystemInterface::handleDrop(
+        window, &data, at, Qt::CopyAction, Qt::LeftButton, Qt::NoModifier);
+    return {drag.isAccepted(), drop.isAccepted()};
+}
+
 } // namespace
 
 class TestFrmMain : public QObject
@@ -93,6 +131,14 @@ private slots:
     void iconSizes();
     void noCaptionIsClipped();
     void tabOrderAndAccessibleNames();
+
+    void opensOnFile_data();
+    void opensOnFile();
+    void layerFileOpensReadyToUnmix();
+
+    void fileDrops_data();
+    void fileDrops();
+    void textDragsStayText();
 
     void interplay_data();
     void interplay();
@@ -121,6 +167,7 @@ private:
         return found;
     }
     void click(const char *name) { clickIndicator(child<QAbstractButton>(name)); }
+    void reopenOn(const QString &file);
     QString selectedLevel() const;
 
     QPointer<frmMain> window;
@@ -237,10 +284,23 @@ void TestFrmMain::windowAsLoaded()
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(32, 32)));
-    // Centred before it is shown, when the frame is not yet known.
-    const QPoint offCentre =
-        window->frameGeometry().center() - window->screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 6, qPrintable(QString::number(offCentre.x())));
+    // Centred before it is shown, when the frame is not yet known: a frame
+    // that a window manager adds afterwards moves the centre by up to half
+    // its own size. Its size arrives from the window manager in its time.
+    QString placed;
+    const auto centredButForFrame = [&] {
+        const QRect frame = window->frameGeometry();
+        const QSize added = frame.size() - window->size();
+        const QPoint offCentre = frame.center() - window->screen()->availableGeometry().center();
+        placed = QStringLiteral("off centre by %1, %2 with a frame adding %3 x %4")
+                     .arg(offCentre.x())
+                     .arg(offCentre.y())
+                     .arg(added.width())
+                     .arg(added.height());
+        return qAbs(offCentre.x()) <= added.width() / 2 + 3 &&
+               qAbs(offCentre.y()) <= added.height() / 2 + 3;
+    };
+    QTRY_VERIFY2(centredButForFrame(), qPrintable(placed));
 
     QCOMPARE(window->state().multi, 1);
     QCOMPARE(window->state().mode, 1);
@@ -373,6 +433,199 @@ void TestFrmMain::tabOrderAndAccessibleNames()
         QVERIFY2(labelledBy.size() == 1 && labelledBy[0].first->text(QAccessible::Name) == label,
                  name);
     }
+}
+
+void TestFrmMain::reopenOn(const QString &file)
+{
+    delete window;
+    window = new frmMain;
+    window->startWith(file);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestFrmMain::opensOnFile_data()
+{
+    QTest::addColumn<QString>("given"); // relative to the working folder, the test folder
+    QTest::addColumn<QString>("shown"); // below the test folder
+    QTest::addColumn<bool>("unmix");
+
+    QTest::newRow("plain file") << "report.doc"
+                                << "/report.doc" << false;
+    QTest::newRow("layer 1") << "report.doc.MX1"
+                             << "/report.doc.MX1" << true;
+    QTest::newRow("layer 9") << "report.doc.MX9"
+                             << "/report.doc.MX9" << true;
+    QTest::newRow("absolute") << "@/report.doc.MX2"
+                              << "/report.doc.MX2" << true;
+    QTest::newRow("missing file") << "gone.MX3"
+                                  << "/gone.MX3" << true;
+    QTest::newRow("dot steps and doubled separators") << "./sub//./x.MX4"
+                                                      << "/sub/x.MX4" << true;
+    QTest::newRow("dot-dot step kept") << "sub/../x.MX5"
+                                       << "/sub/../x.MX5" << true;
+    QTest::newRow("lower-case mark") << "report.doc.mx1"
+                                     << "/report.doc.mx1" << false;
+    QTest::newRow("layer 0") << "report.doc.MX0"
+                             << "/report.doc.MX0" << false;
+    QTest::newRow("two digits") << "report.doc.MX12"
+                                << "/report.doc.MX12" << false;
+    QTest::newRow("mark on the folder") << "old.MX1/report.doc"
+                                        << "/old.MX1/report.doc" << false;
+}
+
+void TestFrmMain::opensOnFile()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, shown);
+    QFETCH(bool, unmix);
+
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    for (const char *name : {"report.doc", "report.doc.MX1", "report.doc.MX9", "report.doc.MX2"})
+        QVERIFY(writeFile(dir.filePath(QString::fromLatin1(name)), "contents"));
+    const QString folder = QDir(dir.path()).canonicalPath();
+    given.replace(QLatin1Char('@'), folder);
+    const WorkingFolder inTestFolder(folder);
+    BoxAnswerer answerer;
+    reopenOn(given);
+
+    QCOMPARE(child<QLineEdit>("txtInput")->text(), folder + shown);
+    QCOMPARE(child<QRadioButton>("optUnMix")->isChecked(), unmix);
+    QCOMPARE(child<QRadioButton>("optMix")->isChecked(), !unmix);
+    QCOMPARE(child<QPushButton>("cmdMix")->text(),
+             unmix ? QStringLiteral("&UnMIX") : QStringLiteral("&MIX"));
+    QVERIFY(child<QPushButton>("cmdMix")->isEnabled());
+    QCOMPARE(window->state().mode, unmix ? 2 : 1);
+    QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("txtPass"));
+
+    // The rest as the window loads without a file.
+    QCOMPARE(window->size(), QSize(310, 195));
+    QCOMPARE(selectedLevel(), QStringLiteral("optMedium"));
+    QVERIFY(!child<QCheckBox>("chkFlush")->isChecked());
+    QVERIFY(!child<QCheckBox>("chkDelete")->isChecked());
+    QCOMPARE(window->state().multi, 1);
+    QCOMPARE(window->state().highcheck, 0);
+    QCOMPARE(child<QComboBox>("cmbMulti")->currentText(), QStringLiteral("1"));
+    QCOMPARE(child<QLineEdit>("txtPass")->text(), QString());
+    QCOMPARE(child<QLineEdit>("txtVerify")->text(), QString());
+    QVERIFY(answerer.shown.isEmpty());
+
+    // Mix can be chosen again as after a click on UnMix.
+    click("optMix");
+    QCOMPARE(child<QPushButton>("cmdMix")->text(), QStringLiteral("&MIX"));
+    QCOMPARE(window->state().mode, 1);
+}
+
+void TestFrmMain::layerFileOpensReadyToUnmix()
+{
+    const QByteArray plain = sampleBytes(12345);
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("plan.txt.MX1")), mixed(plain, "pw 7")));
+    {
+        const WorkingFolder inTestFolder(dir.path());
+        reopenOn(QStringLiteral("plan.txt.MX1"));
+    }
+    // Only the password to type, in the box that has the focus.
+    QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("txtPass"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw 7"));
+    QTest::keyClicks(child<QLineEdit>("txtVerify"), QStringLiteral("pw 7"));
+    BoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QCOMPARE(answerer.titles(), QStringList{"DONE !"});
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("plan.txt"))), plain);
+}
+
+void TestFrmMain::fileDrops_data()
+{
+    QTest::addColumn<QString>("target");   // where the pointer is: a control of the window
+    QTest::addColumn<QStringList>("urls"); // "@" stands for the test folder
+    QTest::addColumn<bool>("accepted");
+
+    const QStringList oneFile{"file://@/report.doc"};
+    for (const char *target :
+         {"txtInput", "txtPass", "txtVerify", "cmbMulti", "cmdMix", "fraOptions", "ProgressBar1"})
+        QTest::addRow("one file on %s", target) << target << oneFile << true;
+    QTest::newRow("one file, its name with a space and a hash")
+        << "txtInput" << QStringList{"file://@/my%20notes%23.txt"} << true;
+    QTest::newRow("one missing file") << "cmdMix" << QStringList{"file://@/gone.txt"} << true;
+
+    const QStringList twoFiles{"file://@/report.doc", "file://@/my%20notes%23.txt"};
+    const QStringList folder{"file://@/sub"};
+    const QStringList web{"https://example.org/report.doc"};
+    for (const char *target : {"txtInput", "txtPass", "cmbMulti", "cmdMix"}) {
+        QTest::addRow("two files on %s", target) << target << twoFiles << false;
+        QTest::addRow("a folder on %s", target) << target << folder << false;
+        QTest::addRow("a web address on %s", target) << target << web << false;
+    }
+}
+
+void TestFrmMain::fileDrops()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, urls);
+    QFETCH(bool, accepted);
+
+    const QString folder = QDir(dir.path()).canonicalPath();
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("sub")));
+    QVERIFY(writeFile(folder + QStringLiteral("/report.doc"), "report"));
+    QVERIFY(writeFile(folder + QStringLiteral("/my notes#.txt"), "notes"));
+    QList<QUrl> dragged;
+    for (QString url : urls)
+        dragged.append(QUrl(url.replace(QLatin1Char('@'), folder)));
+    // File managers offer the addresses as text as well, which a text box
+    // would take.
+    QMimeData data;
+    data.setUrls(dragged);
+    QStringList asText;
+    for (const QUrl &url : dragged)
+        asText.append(url.toString());
+    data.setText(asText.join(QLatin1Char('\n')));
+
+    auto *input = child<QLineEdit>("txtInput");
+    auto *pass = child<QLineEdit>("txtPass");
+    auto *verify = child<QLineEdit>("txtVerify");
+    input->setText(QStringLiteral("typed.txt"));
+    pass->setText(QStringLiteral("pw"));
+    verify->setText(QStringLiteral("pw"));
+    click("optUnMix");
+    click("optLow");
+
+    QWidget *over = target == QLatin1String("cmbMulti") ? child<QComboBox>("cmbMulti")->lineEdit()
+                                                        : child<QWidget>(qPrintable(target));
+    BoxAnswerer answerer;
+    const DropAnswer answer = dragAndDrop(over, data);
+    QCOMPARE(answer.dragAccepted, accepted);
+    QCOMPARE(answer.dropAccepted, accepted);
+    QCOMPARE(input->text(), accepted ? dragged.first().toLocalFile() : QStringLiteral("typed.txt"));
+
+    // Nothing else changes.
+    QCOMPARE(pass->text(), QStringLiteral("pw"));
+    QCOMPARE(verify->text(), QStringLiteral("pw"));
+    QCOMPARE(child<QComboBox>("cmbMulti")->currentText(), QStringLiteral("1"));
+    QVERIFY(child<QRadioButton>("optUnMix")->isChecked());
+    QCOMPARE(window->state().mode, 2);
+    QCOMPARE(selectedLevel(), QStringLiteral("optLow"));
+    QVERIFY(!child<QCheckBox>("chkFlush")->isChecked());
+    QVERIFY(!child<QCheckBox>("chkDelete")->isChecked());
+    QVERIFY(answerer.shown.isEmpty());
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/report.doc.MX1")));
+}
+
+void TestFrmMain::textDragsStayText()
+{
+    QMimeData data;
+    data.setText(QStringLiteral("/home/ann/letter.txt"));
+    auto *input = child<QLineEdit>("txtInput");
+
+    const DropAnswer intoInput = dragAndDrop(input, data);
+    QVERIFY(intoInput.dragAccepted && intoInput.dropAccepted);
+    QCOMPARE(input->text(), QStringLiteral("/home/ann/letter.txt"));
+
+    // Text dropped beside the boxes is no file: the window refuses it.
+    const DropAnswer onButton = dragAndDrop(child<QPushButton>("cmdMix"), data);
+    QVERIFY(!onButton.dragAccepted && !onButton.dropAccepted);
+    QCOMPARE(input->text(), QStringLiteral("/home/ann/letter.txt"));
 }
 
 void TestFrmMain::interplay_data()

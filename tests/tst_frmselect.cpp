@@ -127,6 +127,10 @@ void TestFrmSelect::init()
     picker = window->picker();
     QVERIFY(picker);
     QVERIFY(QTest::qWaitForWindowExposed(picker));
+    // Keys go where a person's would only once it is active: before that,
+    // Escape is still the main window's Exit. A window manager activates it
+    // in its own time.
+    QVERIFY(QTest::qWaitForWindowActive(picker));
 }
 
 void TestFrmSelect::cleanup()
@@ -305,7 +309,8 @@ void TestFrmSelect::unreadableVolumeKeepsLists()
     const VolumesWithAnEmptyDrive volumes;
     picker = new frmSelect(input(), volumes);
     picker->show();
-    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    picker->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(picker));
 
     auto *drives = pickerChild<QComboBox>("Drive1");
     auto *folders = pickerChild<QListWidget>("Dir1");

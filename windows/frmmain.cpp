@@ -6,16 +6,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QUrl>
 
 namespace vantrel
 {
@@ -40,6 +46,38 @@ template <typename Widget> Widget *place(Widget *widget, const QString &name, co
     return widget;
 }
 
+// A layer file's name ends in ".MX" and a digit from 1 to 9, in that case.
+bool isLayerName(const QString &path)
+{
+    const QString end = path.right(4);
+    return end.size() == 4 && end.startsWith(QLatin1String(".MX")) && end[3] >= QLatin1Char('1') &&
+           end[3] <= QLatin1Char('9');
+}
+
+// The path made absolute against the working folder, with "." steps and
+// doubled separators dropped. ".." steps stay: through a linked folder they
+// lead elsewhere than a shortened path would.
+QString absolutePath(const QString &path)
+{
+    const QStringList steps = QDir::current().absoluteFilePath(path).split(QLatin1Char('/'));
+    QStringList kept;
+    for (const QString &step : steps)
+        if (!step.isEmpty() && step != QLatin1String("."))
+            kept.append(step);
+    return QLatin1Char('/') + kept.join(QLatin1Char('/'));
+}
+
+// The one local file a drag carries; empty when it carries several, a
+// folder, or a URL of another kind.
+QString singleLocalFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    const QString path = urls.first().toLocalFile();
+    return path.isEmpty() || QFileInfo(path).isDir() ? QString() : path;
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QWidget(parent)
@@ -60,6 +98,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent)
     engine = std::make_unique<MixEngine>(*host, disk, clock);
     connectHandlers();
     applyTabOrder();
+    takeFileDrops();
 
     Form_Load();
     centreOnScreen();
@@ -202,6 +241,68 @@ void frmMain::centreOnScreen()
     QRect frame = geometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void frmMain::startWith(const QString &file)
+{
+    const QString path = absolutePath(file);
+    txtInput->setText(path);
+    if (isLayerName(path))
+        select(optUnMix);
+    txtPass->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::takeFileDrops()
+{
+    setAcceptDrops(true);
+    // A drag over a text box goes to the box itself, which would take a
+    // file's URL as text; the window answers file drags there too.
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(this);
+}
+
+bool frmMain::answerFileDrag(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto *drag = static_cast<QDropEvent *>(event);
+    if (!drag->mimeData()->hasUrls())
+        return false;
+    const QString file = singleLocalFile(drag->mimeData());
+    if (file.isEmpty()) {
+        drag->ignore();
+        return true;
+    }
+    drag->acceptProposedAction();
+    if (type == QEvent::Drop)
+        txtInput->setText(file);
+    return true;
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!answerFileDrag(event))
+        event->ignore();
+}
+
+void frmMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!answerFileDrag(event))
+        event->ignore();
+}
+
+void frmMain::dropEvent(QDropEvent *event)
+{
+    if (!answerFileDrag(event))
+        event->ignore();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (qobject_cast<QLineEdit *>(watched) && answerFileDrag(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMain::runHandler(QAbstractButton *button)

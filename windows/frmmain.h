@@ -5,7 +5,7 @@
 
 #include "engine/mixengine.h"
 #include "frmselect.h"
-#include "host/qtuserinterface.h"
+#include "qtuserinterface.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +15,9 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,10 @@ public:
     // The window is unloaded, that is deleted, when it closes.
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // Opens on a file named when the program starts: its absolute path in
+    // the input box, UnMix chosen for a layer file, the focus on the password.
+    void startWith(const QString &file);
 
     RunState &state() { return engine->state(); }
     const RunState &state() const { return engine->state(); }
@@ -53,11 +60,22 @@ public:
     void chkDelete_Click();
     void clearflush();
 
+protected:
+    // One local file dropped anywhere on the window names the input file.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildControls();
     void connectHandlers();
     void applyTabOrder();
     void centreOnScreen();
+    void takeFileDrops();
+    // Answers a drag that carries addresses, over the window or any of its
+    // boxes; false for every other event, which goes its usual way.
+    bool answerFileDrag(QEvent *event);
 
     // A change made by a handler runs the changed control's handler at once,
     // as a click would; setting the state a control already has runs nothing.

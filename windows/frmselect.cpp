@@ -1,6 +1,6 @@
 #include "frmselect.h"
 
-#include "host/qtuserinterface.h"
+#include "qtuserinterface.h"
 #include "windowlook.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // controls found by object name, Qt message boxes and the progress bar.
 #pragma once
 
-#include "hostservices.h"
+#include "host/hostservices.h"
 
 #include <QHash>
 #include <QPointer>

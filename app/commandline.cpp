@@ -1,0 +1,101 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+
+namespace vantrel
+{
+
+namespace
+{
+
+const QString programName = QStringLiteral("vantrel");
+
+// QGuiApplication and QApplication take these out of the arguments; they are
+// read here only so that they are not taken for unknown options or files.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"testability", false},
+};
+
+StartRequest printAndEnd(const QString &text, int exitStatus)
+{
+    StartRequest request;
+    request.action = StartRequest::Action::PrintAndEnd;
+    request.text = text;
+    request.exitStatus = exitStatus;
+    return request;
+}
+
+StartRequest usageError(const QString &what)
+{
+    return printAndEnd(programName + QStringLiteral(": ") + what +
+                           QStringLiteral(" See 'vantrel --help'.\n"),
+                       usageErrorStatus);
+}
+
+} // namespace
+
+StartRequest readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are words after a single dash: -platform offscreen.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Mixes and unmixes one file at a time with a password."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the program's version and ends."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption &qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The file to open the window on. A name ending in .MX1 to .MX9 "
+                       "opens it with UnMix chosen."),
+        QStringLiteral("[FILE]"));
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        // Without a QCoreApplication the usage line has no program name.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: vantrel [options] [FILE]"));
+        text += QStringLiteral("\nQt's own options, such as -platform offscreen, work too.\n");
+        return printAndEnd(text, 0);
+    }
+    if (parser.isSet(version))
+        return printAndEnd(programName + QLatin1Char(' ') + QStringLiteral(VANTREL_VERSION) +
+                               QLatin1Char('\n'),
+                           0);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return usageError(QStringLiteral("Name one file at most, not %1.").arg(files.size()));
+
+    StartRequest request;
+    request.file = files.value(0);
+    request.platformNamed = parser.isSet(QStringLiteral("platform"));
+    return request;
+}
+
+} // namespace vantrel

@@ -1,0 +1,45 @@
+// Memory that holds a password: cleared before it is given back, so the
+// password does not linger in freed memory.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+namespace vantrel::cli
+{
+
+// Overwrites the text's characters and empties it. The text must hold the
+// only reference to its characters, or it clears a copy of them instead.
+void wipe(QString &text);
+void wipe(QByteArray &bytes);
+
+// A line of at most capacity bytes, read into storage taken once (growing
+// would leave copies behind) and cleared when it goes.
+class SecretLine
+{
+public:
+    explicit SecretLine(std::size_t capacity);
+    ~SecretLine();
+    SecretLine(const SecretLine &) = delete;
+    SecretLine &operator=(const SecretLine &) = delete;
+
+    enum class Outcome { Line, Failed };
+
+    // Reads up to the first line feed, one byte at a time so that nothing
+    // after the line is taken from a shared input. The line ending ("\n" or
+    // "\r\n") is dropped. A line longer than the capacity is cut there.
+    Outcome readFrom(int fd);
+    int error() const { return lastError; }
+
+    QString text() const; // decoded from UTF-8
+    void clear();
+
+private:
+    std::vector<char> bytes;
+    std::size_t length = 0;
+    int lastError = 0;
+};
+
+} // namespace vantrel::cli

@@ -1,0 +1,54 @@
+// The controlling terminal (/dev/tty), where the password and the layer
+// questions are asked even when standard input or output is redirected, and
+// the signals that end the program.
+#pragma once
+
+#include "secret.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace vantrel::cli
+{
+
+// Until runs begin, a signal (Ctrl+C, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE) restores the
+// terminal's settings and ends the program at once: nothing has been touched.
+// Once runs begin it only records the signal, so that the run in progress
+// stops as after a failure and leaves no partial output behind.
+void installSignalHandlers();
+void beginRuns();
+// The signal received since runs began, or 0.
+int interruptingSignal();
+// Ends the program by the signal, as its default action would have.
+[[noreturn]] void endBySignal(int signal);
+
+class Terminal
+{
+public:
+    Terminal(); // opens /dev/tty; without a controlling terminal none is available
+    ~Terminal();
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    bool available() const { return fd >= 0; }
+
+    void write(const QByteArray &bytes) const;
+
+    // Shows the prompt and reads a line without echo.
+    bool readSecret(const char *prompt, SecretLine &line);
+
+    // Shows the question with "[Y/n]" and reads the answer; Yes when the
+    // answer is empty. Nothing when the input ended or a signal came.
+    std::optional<bool> askYesNo(const QString &question) const;
+
+private:
+    int fd = -1;
+};
+
+// True when the file descriptor is a terminal; its width in columns.
+bool isTerminal(int fd);
+int terminalColumns(int fd);
+
+} // namespace vantrel::cli

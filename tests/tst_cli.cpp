@@ -1,0 +1,593 @@
+// vantrel-cli run as a process on real files, without a terminal: the bytes
+// and names the engine writes, many files with failures among them, the
+// layer questions, the password's sources, usage errors and a signal.
+#include "clifixture.h"
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameFilesAsTheEngine_data();
+    void sameFilesAsTheEngine();
+    void failureInTheMiddle_data();
+    void failureInTheMiddle();
+    void layerQuestions_data();
+    void layerQuestions();
+    void passwordSources_data();
+    void passwordSources();
+    void unusablePassword_data();
+    void unusablePassword();
+    void usageErrors_data();
+    void usageErrors();
+    void argumentForms_data();
+    void argumentForms();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void noProgressWhenStandardErrorIsNotATerminal();
+    void signalLeavesNoPartialOutput();
+};
+
+namespace
+{
+
+const QString secret = QStringLiteral("Secret pass");
+const QByteArray secretBytes = secret.toLatin1();
+
+// No stream may show the password, whatever the run did.
+void verifyPasswordUnseen(const CliResult &result, const QByteArray &password = secretBytes)
+{
+    QVERIFY2(!result.out.contains(password), result.out.constData());
+    QVERIFY2(!result.err.contains(password), result.err.constData());
+}
+
+QByteArray contentFor(const QString &name, qsizetype size)
+{
+    // Different files get different bytes, every code present in each.
+    QByteArray bytes = everyByte(size);
+    const int turn = static_cast<int>(qHash(name) % 256);
+    for (char &byte : bytes)
+        byte = static_cast<char>(static_cast<unsigned char>(byte) + turn);
+    return bytes;
+}
+
+QList<QByteArray> lines(const QByteArray &text)
+{
+    QList<QByteArray> found = text.split('\n');
+    if (!found.isEmpty() && found.last().isEmpty())
+        found.removeLast();
+    return found;
+}
+
+QStringList withPassword(const CliFixture &fixture, QStringList arguments)
+{
+    arguments << QStringLiteral("--password-file") << fixture.passwordFile;
+    return arguments;
+}
+
+// The arguments with "PASSWORD" made into --password-file and the fixture's file.
+QStringList passwordFileFor(const CliFixture &fixture, QStringList arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("PASSWORD"));
+    if (at >= 0) {
+        arguments[at] = fixture.passwordFile;
+        arguments.insert(at, QStringLiteral("--password-file"));
+    }
+    return arguments;
+}
+
+} // namespace
+
+void TestCli::sameFilesAsTheEngine_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("passes");
+    QTest::addColumn<bool>("autoDelete");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QStringList>("inputs"); // files made before the command
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("files"); // the command's FILE arguments
+
+    const QStringList plain{QStringLiteral("a.txt")};
+    QTest::newRow("mix, byte walk") << "mix"
+                                    << "1" << false << false << plain << 5000 << plain;
+    QTest::newRow("mix, empty file") << "mix"
+                                     << "1" << false << false << plain << 0 << plain;
+    QTest::newRow("mix, pieces and a tail") << "mix"
+                                            << "1" << false << false << plain << 25001 << plain;
+    QTest::newRow("mix, three passes") << "mix"
+                                       << "3" << false << false << plain << 25001 << plain;
+    QTest::newRow("mix, three passes, auto delete")
+        << "mix"
+        << "3" << true << false << plain << 25001 << plain;
+    QTest::newRow("mix, pass count 2.5 is two passes")
+        << "mix"
+        << "2.5" << false << false << plain << 300 << plain;
+    QTest::newRow("mix, pass count 0 is one pass")
+        << "mix"
+        << "0" << false << false << plain << 300 << plain;
+    const QStringList layer{QStringLiteral("a.txt.MX1")};
+    QTest::newRow("unmix a layer") << "unmix"
+                                   << "1" << false << false << layer << 25001 << layer;
+    const QStringList secondLayer{QStringLiteral("a.txt.MX2")};
+    QTest::newRow("unmix two layers, auto delete")
+        << "unmix"
+        << "2" << true << false << secondLayer << 25001 << secondLayer;
+    QTest::newRow("unmix a plain file, answered yes")
+        << "unmix"
+        << "1" << false << true << plain << 700 << plain;
+    const QStringList several{QStringLiteral("a.txt"), QStringLiteral("b.doc"),
+                              QStringLiteral("c")};
+    QTest::newRow("several files, auto delete")
+        << "mix"
+        << "2" << true << false << several << 12345 << several;
+    // The second run mixes the first run's output, as a second click would.
+    QTest::newRow("runs after runs on one run state")
+        << "mix"
+        << "1" << false << true << plain << 12345
+        << QStringList{QStringLiteral("a.txt"), QStringLiteral("a.txt.MX1"),
+                       QStringLiteral("a.txt.MX2")};
+}
+
+void TestCli::sameFilesAsTheEngine()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, passes);
+    QFETCH(bool, autoDelete);
+    QFETCH(bool, yes);
+    QFETCH(QStringList, inputs);
+    QFETCH(int, size);
+    QFETCH(QStringList, files);
+
+    CliFixture cli;
+    RunFixture engine;
+    for (const QString &name : inputs) {
+        cli.write(name, contentFor(name, size));
+        engine.write(name, contentFor(name, size));
+    }
+
+    QStringList arguments{command, QStringLiteral("-n"), passes};
+    if (autoDelete)
+        arguments << QStringLiteral("--delete");
+    if (yes)
+        arguments << QStringLiteral("--yes");
+    const CliResult result = cli.run(withPassword(cli, arguments + files));
+
+    for (const QString &name : files) {
+        engine.ui.answers = QList<int>(yes ? 1 : 0, answerYes);
+        engine.ask(name, secret, command == u"mix" ? 1 : 2, passes, autoDelete);
+        engine.run();
+    }
+
+    verifyPasswordUnseen(result);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(cli.names(), engine.names());
+    for (const QString &name : engine.names())
+        QVERIFY2(cli.read(name) == engine.read(name), qPrintable(name));
+
+    // One line for each run: its input, the engine's output name and the message.
+    const QList<QByteArray> done = lines(result.out);
+    QCOMPARE(done.size(), files.size());
+    static const QRegularExpression doneLine(
+        QStringLiteral("^(.*) -> (.*): DONE in -?[0-9.e+-]+ seconds!$"));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QRegularExpressionMatch match = doneLine.match(QString::fromUtf8(done.at(i)));
+        QVERIFY2(match.hasMatch(), done.at(i).constData());
+        QCOMPARE(match.captured(1), files.at(i));
+        QVERIFY2(cli.names().contains(match.captured(2)), qPrintable(match.captured(2)));
+    }
+    QCOMPARE(QString::fromUtf8(done.last()).section(QStringLiteral(" -> "), 1).section(u':', 0, 0),
+             QFileInfo(engine.engine.state().newname).fileName());
+}
+
+void TestCli::failureInTheMiddle_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("autoDelete");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("middleNames"); // what stays of the middle file
+
+    QTest::newRow("missing file") << "missing" << false << "ACCESS ERROR" << QStringList();
+    QTest::newRow("missing file, auto delete")
+        << "missing" << true << "ACCESS ERROR" << QStringList();
+    QTest::newRow("folder") << "folder" << true << "ACCESS ERROR" << QStringList{"b.txt"};
+    QTest::newRow("output name taken by a folder, auto delete")
+        << "output folder" << true << "WRITE ERROR !" << QStringList{"b.txt", "b.txt.MX1"};
+}
+
+void TestCli::failureInTheMiddle()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, autoDelete);
+    QFETCH(QString, title);
+    QFETCH(QStringList, middleNames);
+
+    CliFixture cli;
+    const QByteArray first = contentFor(QStringLiteral("a.txt"), 25001);
+    const QByteArray last = contentFor(QStringLiteral("c.txt"), 5000);
+    const QByteArray middle = contentFor(QStringLiteral("b.txt"), 5000);
+    cli.write(QStringLiteral("a.txt"), first);
+    cli.write(QStringLiteral("c.txt"), last);
+    if (setup == u"folder") {
+        QVERIFY(QDir(cli.dir.path()).mkdir(QStringLiteral("b.txt")));
+    } else if (setup == u"output folder") {
+        cli.write(QStringLiteral("b.txt"), middle);
+        QVERIFY(QDir(cli.dir.path()).mkdir(QStringLiteral("b.txt.MX1")));
+    }
+
+    QStringList arguments{QStringLiteral("mix")};
+    if (autoDelete)
+        arguments << QStringLiteral("--delete");
+    arguments << QStringLiteral("a.txt") << QStringLiteral("b.txt") << QStringLiteral("c.txt");
+    const CliResult result = cli.run(withPassword(cli, arguments));
+
+    verifyPasswordUnseen(result);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith(QStringLiteral("b.txt: %1\n").arg(title).toUtf8()),
+             result.err.constData());
+
+    QStringList expected = middleNames;
+    for (const QString &name : {QStringLiteral("a.txt"), QStringLiteral("c.txt")}) {
+        expected << name + QStringLiteral(".MX1");
+        if (!autoDelete)
+            expected << name;
+    }
+    expected.sort();
+    QCOMPARE(cli.names(), expected);
+    QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(first, secretBytes));
+    QCOMPARE(cli.read(QStringLiteral("c.txt.MX1")), mixed(last, secretBytes));
+    if (setup == u"output folder")
+        QCOMPARE(cli.read(QStringLiteral("b.txt")), middle);
+
+    const QList<QByteArray> done = lines(result.out);
+    QCOMPARE(done.size(), 2);
+    QVERIFY(done.at(0).startsWith("a.txt -> a.txt.MX1: DONE in "));
+    QVERIFY(done.at(1).startsWith("c.txt -> c.txt.MX1: DONE in "));
+}
+
+void TestCli::layerQuestions_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("output");    // empty when the file is skipped
+    QTest::addColumn<QString>("errorText"); // all of standard error
+
+    const QString mixedAgain =
+        QStringLiteral("a.txt.MX1: ALREADY MIXED !\nReMIX could destroy ! Continue ?");
+    const QString unmixedPlain =
+        QStringLiteral("a.txt: FILE NOT MIXED !\nUnMIX could destroy ! Continue ?");
+    const QString noFlag = QStringLiteral(" No (answered by --no)\n");
+    const QString noTerminal = QStringLiteral(
+        " No: there is no terminal to ask on; in a script, answer with --yes or --no\n");
+
+    QTest::newRow("already mixed, --yes")
+        << "mix"
+        << "a.txt.MX1" << QStringList{"--yes"} << "a.txt.MX2" << QString();
+    QTest::newRow("already mixed, --no")
+        << "mix"
+        << "a.txt.MX1" << QStringList{"--no"} << QString() << mixedAgain + noFlag;
+    QTest::newRow("already mixed, no terminal")
+        << "mix"
+        << "a.txt.MX1" << QStringList() << QString() << mixedAgain + noTerminal;
+    QTest::newRow("not mixed, --yes")
+        << "unmix"
+        << "a.txt" << QStringList{"--yes"} << "a.txt.MX1" << QString();
+    QTest::newRow("not mixed, --no")
+        << "unmix"
+        << "a.txt" << QStringList{"--no"} << QString() << unmixedPlain + noFlag;
+    QTest::newRow("not mixed, no terminal")
+        << "unmix"
+        << "a.txt" << QStringList() << QString() << unmixedPlain + noTerminal;
+    QTest::newRow("two passes ask nothing")
+        << "mix"
+        << "a.txt.MX1" << QStringList{"-n", "2", "--no"} << "a.txt.MX3" << QString();
+}
+
+void TestCli::layerQuestions()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, input);
+    QFETCH(QStringList, options);
+    QFETCH(QString, output);
+    QFETCH(QString, errorText);
+
+    CliFixture cli;
+    const QByteArray bytes = contentFor(input, 3000);
+    cli.write(input, bytes);
+    const CliResult result = cli.run(withPassword(cli, QStringList{command} + options << input));
+
+    verifyPasswordUnseen(result);
+    QCOMPARE(QString::fromUtf8(result.err), errorText);
+    QCOMPARE(result.exitCode, output.isEmpty() ? 1 : 0);
+    QStringList expected{input};
+    if (!output.isEmpty())
+        expected << output;
+    if (options.contains(QStringLiteral("2")))
+        expected << QStringLiteral("a.txt.MX2");
+    expected.sort();
+    QCOMPARE(cli.names(), expected);
+    QCOMPARE(cli.read(input), bytes);
+    QCOMPARE(result.out.isEmpty(), output.isEmpty());
+}
+
+void TestCli::passwordSources_data()
+{
+    QTest::addColumn<bool>("standardInput");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QByteArray>("key"); // the password's Windows-1252 bytes
+
+    struct Source {
+        const char *name;
+        QByteArray contents;
+        QByteArray key;
+    };
+    const QList<Source> sources{
+        {"line feed", "Secret pass\n", "Secret pass"},
+        {"carriage return and line feed", "Secret pass\r\n", "Secret pass"},
+        {"no line ending", "Secret pass", "Secret pass"},
+        {"first line only", "first\nsecond\n", "first"},
+        {"carriage return at the very end stays", "pass\r", "pass\r"},
+        {"UTF-8 read as Western characters", "p\xc3\xa4ss w\xc3\xb6rd \xe2\x82\xac\n",
+         "p\xe4ss w\xf6rd \x80"},
+    };
+    for (bool standardInput : {false, true}) {
+        for (const Source &source : sources)
+            QTest::addRow("%s, %s", standardInput ? "standard input" : "file", source.name)
+                << standardInput << source.contents << source.key;
+    }
+}
+
+void TestCli::passwordSources()
+{
+    QFETCH(bool, standardInput);
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, key);
+
+    CliFixture cli(contents);
+    const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 25001);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    const QString source = standardInput ? QStringLiteral("-") : cli.passwordFile;
+    const CliResult result = cli.run(
+        {QStringLiteral("mix"), QStringLiteral("--password-file"), source, QStringLiteral("a.txt")},
+        standardInput ? contents : QByteArray());
+
+    verifyPasswordUnseen(result, key);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(bytes, key));
+}
+
+void TestCli::unusablePassword_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message"); // title, then text
+
+    QTest::newRow("empty line") << QByteArray("\n") << "NEED PASS\nPLEASE ENTER A PASSWORD\n";
+    const QString cannotBeUsed = QStringLiteral("BAD PASS !\nTHE PASSWORD HOLDS A CHARACTER THAT "
+                                                "CANNOT BE USED\nUSE ONLY WESTERN "
+                                                "(WINDOWS-1252) CHARACTERS\n");
+    QTest::newRow("character outside Windows-1252")
+        << QByteArray("pass \xe5\xaf\x86\xe7\xa0\x81\n") << cannotBeUsed;
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("pass\xff\xfe\n") << cannotBeUsed;
+    QTest::newRow("too long") << QByteArray(32768, 'p')
+                              << "BAD PASS !\nTHE PASSWORD IS TOO LONG\nUSE 32767 CHARACTERS AT "
+                                 "MOST\n";
+    QTest::newRow("longer than the line the program reads")
+        << QByteArray(4 * 32768 + 10, 'p') + '\n'
+        << "BAD PASS !\nTHE PASSWORD IS TOO LONG\nUSE 32767 CHARACTERS AT MOST\n";
+}
+
+void TestCli::unusablePassword()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+
+    CliFixture cli(contents);
+    cli.write(QStringLiteral("a.txt"), QByteArray("first"));
+    cli.write(QStringLiteral("b.txt"), QByteArray("second"));
+    const CliResult result = cli.run(withPassword(
+        cli, {QStringLiteral("mix"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+
+    const QByteArray typed = contents.trimmed();
+    if (!typed.isEmpty())
+        verifyPasswordUnseen(result, typed.left(64));
+    QCOMPARE(result.exitCode, 1);
+    // Each file is its own run and meets the check again.
+    QCOMPARE(QString::fromUtf8(result.err),
+             QStringLiteral("a.txt: ") + message + QStringLiteral("b.txt: ") + message);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(cli.names(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+}
+
+void TestCli::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "PASSWORD" stands for the password file
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no arguments") << QStringList() << "no command given";
+    QTest::newRow("unknown command") << QStringList{"mixx", "a.txt"} << "unknown command 'mixx'";
+    QTest::newRow("unknown option")
+        << QStringList{"mix", "--fast", "PASSWORD", "a.txt"} << "unknown option '--fast'";
+    QTest::newRow("unknown option before the command")
+        << QStringList{"--fast", "mix", "a.txt"} << "unknown option '--fast'";
+    QTest::newRow("no FILE") << QStringList{"unmix", "PASSWORD"} << "no FILE given";
+    QTest::newRow("--yes and --no") << QStringList{"mix", "--yes", "--no", "PASSWORD", "a.txt"}
+                                    << "--yes and --no cannot be given together";
+    QTest::newRow("no password source")
+        << QStringList{"mix", "a.txt"} << "no terminal to ask the password on";
+    QTest::newRow("-n without its value")
+        << QStringList{"mix", "PASSWORD", "a.txt", "-n"} << "option '-n' needs a value";
+    QTest::newRow("--password-file without its value")
+        << QStringList{"mix", "a.txt", "--password-file"} << "option '--password-file' needs";
+    QTest::newRow("password file missing")
+        << QStringList{"mix", "--password-file", "nowhere", "a.txt"}
+        << "cannot open the password file nowhere";
+    QTest::newRow("password file is a folder")
+        << QStringList{"mix", "--password-file", ".", "a.txt"} << "cannot read the password";
+    QTest::newRow("password as an option") << QStringList{"mix", "--password=Secret pass", "a.txt"}
+                                           << "never taken from the command line";
+    QTest::newRow("password as a short option")
+        << QStringList{"mix", "-pSecret pass", "a.txt"} << "never taken from the command line";
+    QTest::newRow("unknown option with a value")
+        << QStringList{"mix", "--key=Secret pass", "PASSWORD", "a.txt"} << "unknown option '--key'";
+    QTest::newRow("unknown short option with a value")
+        << QStringList{"mix", "-kSecret pass", "PASSWORD", "a.txt"} << "unknown option '-k'";
+}
+
+void TestCli::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+
+    CliFixture cli;
+    const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 3000);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    const CliResult result = cli.run(passwordFileFor(cli, arguments));
+
+    verifyPasswordUnseen(result);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(result.err.startsWith("vantrel-cli: "), result.err.constData());
+    QVERIFY2(result.err.contains(error.toUtf8()), result.err.constData());
+    QCOMPARE(result.err.count('\n'), 1);
+    QVERIFY(result.err.endsWith('\n'));
+    QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(cli.read(QStringLiteral("a.txt")), bytes);
+}
+
+void TestCli::argumentForms_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "PASSWORD" stands for --password-file FILE
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("-n with its value joined")
+        << QStringList{"mix", "-n3", "PASSWORD", "a.txt"} << "a.txt"
+        << "a.txt.MX3";
+    QTest::newRow("--passes") << QStringList{"mix", "--passes", "2", "PASSWORD", "a.txt"} << "a.txt"
+                              << "a.txt.MX2";
+    QTest::newRow("--passes=") << QStringList{"mix", "--passes=2", "PASSWORD", "a.txt"} << "a.txt"
+                               << "a.txt.MX2";
+    QTest::newRow("--password-file=")
+        << QStringList{"mix", "--password-file=password", "a.txt"} << "a.txt"
+        << "a.txt.MX1";
+    QTest::newRow("options after the file")
+        << QStringList{"unmix", "a.txt.MX2", "-n", "2", "PASSWORD"} << "a.txt.MX2"
+        << "a.txt";
+    QTest::newRow("a name like an option after --")
+        << QStringList{"mix", "PASSWORD", "--", "--delete"} << "--delete"
+        << "--delete.MX1";
+    QTest::newRow("- is a file name") << QStringList{"mix", "PASSWORD", "-"} << "-"
+                                      << "-.MX1";
+}
+
+void TestCli::argumentForms()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+
+    CliFixture cli;
+    const QByteArray bytes = contentFor(input, 3000);
+    cli.write(input, bytes);
+    const CliResult result = cli.run(passwordFileFor(cli, arguments));
+
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(cli.names().contains(output), qPrintable(cli.names().join(u' ')));
+    // Nothing was deleted: --delete after -- is a file's name, not the option.
+    QCOMPARE(cli.read(input), bytes);
+}
+
+void TestCli::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList help{
+        "Usage: vantrel-cli mix",  "vantrel-cli unmix",  "--password-file FILE", "Exit status:",
+        "  0  every run finished", "  1  a run stopped", "  2  usage error"};
+    QTest::newRow("--help") << QStringList{"--help"} << help;
+    QTest::newRow("-h") << QStringList{"-h"} << help;
+    QTest::newRow("--help after the command") << QStringList{"mix", "a.txt", "--help"} << help;
+    QTest::newRow("--version") << QStringList{"--version"}
+                               << QStringList{"vantrel-cli " VANTREL_VERSION "\n"};
+}
+
+void TestCli::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+
+    CliFixture cli;
+    cli.write(QStringLiteral("a.txt"), QByteArray("text"));
+    const CliResult result = cli.run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    for (const QString &part : shown)
+        QVERIFY2(result.out.contains(part.toUtf8()), qPrintable(part));
+    QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestCli::noProgressWhenStandardErrorIsNotATerminal()
+{
+    CliFixture cli;
+    const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 3276799);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    const CliResult result =
+        cli.run(withPassword(cli, {QStringLiteral("mix"), QStringLiteral("-n"), QStringLiteral("2"),
+                                   QStringLiteral("a.txt")}));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(lines(result.out).size(), 1);
+    QCOMPARE(cli.read(QStringLiteral("a.txt.MX2")), mixed(mixed(bytes, secretBytes), secretBytes));
+}
+
+void TestCli::signalLeavesNoPartialOutput()
+{
+    CliFixture cli;
+    const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 3276799);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    cli.write(QStringLiteral("b.txt"), QByteArray("never reached"));
+
+    QProcess process;
+    process.setProgram(cliProgram);
+    process.setArguments(
+        withPassword(cli, {QStringLiteral("mix"), QStringLiteral("-n"), QStringLiteral("32767"),
+                           QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    process.setWorkingDirectory(cli.dir.path());
+    process.setChildProcessModifier([] { ::setsid(); });
+    process.start();
+    QVERIFY(process.waitForStarted());
+    // Well into the passes, so the signal meets a run at work.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cli.path(QStringLiteral("a.txt.MX3"))), 60000);
+    process.terminate();
+    QVERIFY(process.waitForFinished(60000));
+
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    // Only complete layers: no temporary file, nothing cut short.
+    for (const QString &name : cli.names()) {
+        if (name == u"b.txt")
+            continue;
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^a\\.txt(\\.MX[1-9])?$")).match(name).hasMatch(),
+            qPrintable(name));
+        QCOMPARE(QFileInfo(cli.path(name)).size(), bytes.size());
+    }
+    QCOMPARE(cli.read(QStringLiteral("a.txt")), bytes);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.contains("INTERRUPTED\nTHE RUN WAS STOPPED."), err.constData());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QFile::exists(cli.path(QStringLiteral("b.txt.MX1"))));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,358 @@
+// vantrel-cli on a pseudo-terminal, as a person at a terminal meets it: the
+// password asked without echo, the layer questions with their [Y/n], the
+// progress bar, and the terminal's settings after a signal at a prompt.
+#include "clifixture.h"
+
+#include <QElapsedTimer>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace
+{
+
+const QString secret = QStringLiteral("Secret pass");
+
+// The program with a pseudo-terminal as its controlling terminal and its
+// standard streams. The test keeps the terminal's own side open, to read
+// its settings after the program has ended.
+class TerminalSession
+{
+public:
+    QByteArray transcript; // all the program wrote, and the terminal echoed
+
+    TerminalSession(const QString &folder, const QStringList &arguments, int columns = 100)
+    {
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = static_cast<unsigned short>(columns);
+        if (::openpty(&master, &terminal, nullptr, nullptr, &size) != 0)
+            qFatal("openpty failed");
+        const QByteArray program = QFile::encodeName(cliProgram);
+        QList<QByteArray> words{program};
+        for (const QString &argument : arguments)
+            words.append(QFile::encodeName(argument));
+        std::vector<char *> argv;
+        for (QByteArray &word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        const QByteArray where = QFile::encodeName(folder);
+
+        child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            ::ioctl(terminal, TIOCSCTTY, 0);
+            for (int stream : {0, 1, 2})
+                ::dup2(terminal, stream);
+            ::close(master);
+            ::close(terminal);
+            if (::chdir(where.constData()) == 0)
+                ::execv(program.constData(), argv.data());
+            ::_exit(127);
+        }
+    }
+
+    ~TerminalSession()
+    {
+        if (child > 0 && !ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        ::close(master);
+        ::close(terminal);
+    }
+
+    // Reads what the program writes until text appears after the part of the
+    // transcript already waited for.
+    bool waitFor(const QByteArray &text, int milliseconds = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            const qsizetype found = transcript.indexOf(text, seen);
+            if (found >= 0) {
+                seen = found + text.size();
+                return true;
+            }
+            if (timer.elapsed() > milliseconds || !readSome(100))
+                if (ended || timer.elapsed() > milliseconds)
+                    return false;
+        }
+    }
+
+    void type(const QByteArray &keys) const
+    {
+        [[maybe_unused]] const ssize_t written = ::write(master, keys.constData(), keys.size());
+    }
+
+    void signal(int number) const { ::kill(child, number); }
+
+    // Waits for the program to end and reads the rest of what it wrote; the
+    // wait status, or -1 when it did not end in time.
+    int finish(int milliseconds = 60000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!ended && timer.elapsed() < milliseconds) {
+            int status = 0;
+            if (::waitpid(child, &status, WNOHANG) == child) {
+                ended = true;
+                waitStatus = status;
+            }
+            readSome(20);
+        }
+        while (readSome(50)) {
+        }
+        return ended ? waitStatus : -1;
+    }
+
+    // The terminal's local modes, as the program left them.
+    tcflag_t localModes() const
+    {
+        termios settings{};
+        ::tcgetattr(terminal, &settings);
+        return settings.c_lflag;
+    }
+
+private:
+    bool readSome(int milliseconds)
+    {
+        pollfd ready{master, POLLIN, 0};
+        if (::poll(&ready, 1, milliseconds) <= 0 || !(ready.revents & POLLIN)) {
+            int status = 0;
+            if (!ended && ::waitpid(child, &status, WNOHANG) == child) {
+                ended = true;
+                waitStatus = status;
+            }
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(master, buffer, sizeof buffer);
+        if (got <= 0)
+            return false;
+        transcript.append(buffer, got);
+        return true;
+    }
+
+    int master = -1;
+    int terminal = -1;
+    pid_t child = -1;
+    bool ended = false;
+    int waitStatus = 0;
+    qsizetype seen = 0;
+};
+
+int exitCodeOf(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+class TestCliTerminal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passwordWithoutEcho_data();
+    void passwordWithoutEcho();
+    void layerQuestion_data();
+    void layerQuestion();
+    void signalAtAPrompt_data();
+    void signalAtAPrompt();
+    void progressFitsANarrowTerminal();
+};
+
+void TestCliTerminal::passwordWithoutEcho_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("verify");
+    QTest::addColumn<QByteArray>("key"); // empty when the check refuses the password
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("same password twice") << QByteArray("Secret pass") << QByteArray("Secret pass")
+                                         << QByteArray("Secret pass") << QByteArray();
+    QTest::newRow("Western characters typed as UTF-8")
+        << QByteArray("s\xc3\xa9same") << QByteArray("s\xc3\xa9same") << QByteArray("s\xe9same")
+        << QByteArray();
+    QTest::newRow("verify differs")
+        << QByteArray("Secret pass") << QByteArray("Secret pasS") << QByteArray()
+        << QByteArray("VANTREL\r\nPASSWORD VERIFY FAILED");
+    QTest::newRow("character outside Windows-1252")
+        << QByteArray("\xe5\xaf\x86pass") << QByteArray("\xe5\xaf\x86pass") << QByteArray()
+        << QByteArray("BAD PASS !\r\nTHE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED");
+}
+
+void TestCliTerminal::passwordWithoutEcho()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, verify);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, message);
+
+    CliFixture cli;
+    const QByteArray bytes = everyByte(250000);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    TerminalSession session(cli.dir.path(), {QStringLiteral("mix"), QStringLiteral("-n"),
+                                             QStringLiteral("2"), QStringLiteral("a.txt")});
+
+    QVERIFY(session.waitFor("Enter password: "));
+    session.type(typed + '\r');
+    QVERIFY(session.waitFor("Verify password: "));
+    session.type(verify + '\r');
+    const int status = session.finish();
+
+    QVERIFY2(!session.transcript.contains(typed), session.transcript.constData());
+    QVERIFY2(!session.transcript.contains(verify), session.transcript.constData());
+    QVERIFY(session.localModes() & ECHO);
+    if (key.isEmpty()) {
+        QCOMPARE(exitCodeOf(status), 1);
+        QVERIFY2(session.transcript.contains("a.txt: " + message), session.transcript.constData());
+        QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
+        return;
+    }
+    QCOMPARE(exitCodeOf(status), 0);
+    QCOMPARE(cli.read(QStringLiteral("a.txt.MX2")), mixed(mixed(bytes, key), key));
+    // The bar names each pass's input and is cleared before the completion line.
+    QVERIFY2(session.transcript.contains("\ra.txt  pass 1 of 2  ["),
+             session.transcript.constData());
+    QVERIFY2(session.transcript.contains("\ra.txt.MX1  pass 2 of 2  ["),
+             session.transcript.constData());
+    static const QRegularExpression clearedThenDone(
+        QStringLiteral("\\r {20,}\\ra\\.txt -> a\\.txt\\.MX2: DONE in [^\\r]* seconds!\\r\\n$"));
+    QVERIFY2(clearedThenDone.match(QString::fromUtf8(session.transcript)).hasMatch(),
+             session.transcript.constData());
+}
+
+void TestCliTerminal::layerQuestion_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("continues");
+
+    QTest::newRow("Enter is Yes") << QByteArray("\r") << true;
+    QTest::newRow("y") << QByteArray("y\r") << true;
+    QTest::newRow("YES") << QByteArray("YES\r") << true;
+    QTest::newRow("n") << QByteArray("n\r") << false;
+    QTest::newRow("no") << QByteArray("no\r") << false;
+    QTest::newRow("asked again after an unclear answer") << QByteArray("maybe\rn\r") << false;
+    QTest::newRow("end of input is No") << QByteArray("\x04") << false;
+}
+
+void TestCliTerminal::layerQuestion()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, continues);
+
+    CliFixture cli;
+    const QByteArray bytes = everyByte(3000);
+    cli.write(QStringLiteral("a.txt.MX1"), bytes);
+    TerminalSession session(cli.dir.path(),
+                            {QStringLiteral("mix"), QStringLiteral("--password-file"),
+                             cli.passwordFile, QStringLiteral("a.txt.MX1")});
+
+    QVERIFY(
+        session.waitFor("a.txt.MX1: ALREADY MIXED !\r\nReMIX could destroy ! Continue ? [Y/n] "));
+    session.type(answer);
+    const int status = session.finish();
+
+    QCOMPARE(exitCodeOf(status), continues ? 0 : 1);
+    QStringList expected{QStringLiteral("a.txt.MX1")};
+    if (continues)
+        expected << QStringLiteral("a.txt.MX2");
+    QCOMPARE(cli.names(), expected);
+    if (continues)
+        QCOMPARE(cli.read(QStringLiteral("a.txt.MX2")), mixed(bytes, secret.toLatin1()));
+    if (answer.startsWith("maybe"))
+        QVERIFY(session.transcript.contains("Please answer y or n.\r\nReMIX could destroy !"));
+}
+
+void TestCliTerminal::signalAtAPrompt_data()
+{
+    QTest::addColumn<QByteArray>("prompt");
+    QTest::addColumn<QByteArray>("before"); // typed at the prompt before the signal
+    QTest::addColumn<int>("signal");        // 0: Ctrl+C typed on the terminal
+
+    QTest::newRow("Ctrl+C at the password") << QByteArray("Enter password: ") << QByteArray() << 0;
+    QTest::newRow("Ctrl+C halfway through the verify")
+        << QByteArray("Verify password: ") << QByteArray("Secr") << 0;
+    QTest::newRow("SIGTERM at the password")
+        << QByteArray("Enter password: ") << QByteArray("Sec") << int(SIGTERM);
+    QTest::newRow("SIGHUP at the verify")
+        << QByteArray("Verify password: ") << QByteArray() << int(SIGHUP);
+    QTest::newRow("Ctrl+C at a layer question") << QByteArray("[Y/n] ") << QByteArray() << 0;
+}
+
+void TestCliTerminal::signalAtAPrompt()
+{
+    QFETCH(QByteArray, prompt);
+    QFETCH(QByteArray, before);
+    QFETCH(int, signal);
+
+    CliFixture cli;
+    cli.write(QStringLiteral("a.txt.MX1"), everyByte(3000));
+    cli.write(QStringLiteral("b.txt"), everyByte(3000));
+    QStringList arguments{QStringLiteral("mix")};
+    const bool question = prompt == "[Y/n] ";
+    if (question)
+        arguments << QStringLiteral("--password-file") << cli.passwordFile;
+    TerminalSession session(cli.dir.path(),
+                            arguments << QStringLiteral("a.txt.MX1") << QStringLiteral("b.txt"));
+
+    if (prompt == "Verify password: ") {
+        QVERIFY(session.waitFor("Enter password: "));
+        session.type("Secret pass\r");
+    }
+    QVERIFY(session.waitFor(prompt));
+    session.type(before);
+    QTest::qWait(100); // lets the terminal take the keys before the signal
+    if (signal == 0)
+        session.type("\x03");
+    else
+        session.signal(signal);
+    const int status = session.finish();
+
+    QVERIFY2(WIFSIGNALED(status), session.transcript.constData());
+    QCOMPARE(WTERMSIG(status), signal == 0 ? SIGINT : signal);
+    QVERIFY(session.localModes() & ECHO);
+    // Nothing was run: the second file is untouched too.
+    QCOMPARE(cli.names(), (QStringList{QStringLiteral("a.txt.MX1"), QStringLiteral("b.txt")}));
+    if (!before.isEmpty())
+        QVERIFY(!session.transcript.contains(before));
+}
+
+void TestCliTerminal::progressFitsANarrowTerminal()
+{
+    // A bar wider than the terminal wraps, and its carriage return then
+    // cannot take the line back: the name gives way instead.
+    CliFixture cli;
+    const QString name = QString(50, u'n') + QStringLiteral(".txt");
+    cli.write(name, everyByte(250000));
+    const int columns = 40;
+    TerminalSession session(
+        cli.dir.path(),
+        {QStringLiteral("mix"), QStringLiteral("--password-file"), cli.passwordFile, name},
+        columns);
+    QCOMPARE(exitCodeOf(session.finish()), 0);
+
+    int bars = 0;
+    for (const QByteArray &shown : session.transcript.split('\r')) {
+        if (!shown.contains("pass 1 of 1"))
+            continue;
+        ++bars;
+        QVERIFY2(shown.size() < columns, shown.constData());
+        QVERIFY2(shown.startsWith("...nnn"), shown.constData());
+    }
+    QVERIFY(bars > 0);
+}
+
+QTEST_GUILESS_MAIN(TestCliTerminal)
+#include "tst_cliterminal.moc"
