@@ -1,7 +1,8 @@
 // The layer naming on any path, lone surrogates included, through the engine
 // and a scripted user who answers its questions. No output name is its input,
-// every output stays in the input's folder, a question comes only where the
-// pass count is 1, and Mix and UnMix undo each other on layer names.
+// every output stays in the input's folder, the questions come exactly where
+// the request does not fit the name, and Mix and UnMix undo each other on
+// layer names.
 #include "fuzzinput.h"
 
 #include "tests/enginefixture.h"
@@ -22,8 +23,8 @@ struct Naming {
     DiskFiles disk;
     MixEngine engine{ui, disk, clock};
 
-    // One pass's naming, as a run does it; false when the user said No.
-    bool name(const QString &path, int mode, qint16 passes, int answer)
+    // One pass's naming, as a run does it.
+    void name(const QString &path, int mode, qint16 passes, int answer)
     {
         ui.messages.clear();
         ui.answers = {answer};
@@ -36,16 +37,31 @@ struct Naming {
 
         FUZZ_CHECK(run.filename == path);
         FUZZ_CHECK(run.pth + run.flame == path || mode == 2);
-        FUZZ_CHECK(ui.messages.size() <= 1);
-        FUZZ_CHECK(ui.messages.isEmpty() || passes == 1);
-        const bool asked = !ui.messages.isEmpty();
-        FUZZ_CHECK(run.cancel == (asked && answer == answerNo ? 1 : 0));
+        const QString question =
+            questionFor(path.mid(path.lastIndexOf(disk.separator()) + 1), mode, passes);
+        FUZZ_CHECK_EQUAL(ui.titles(), question.isEmpty() ? QStringList() : QStringList{question});
+        FUZZ_CHECK(run.cancel == (!question.isEmpty() && answer == answerNo ? 1 : 0));
         if (run.cancel == 1)
-            return false;
+            return;
         FUZZ_CHECK(run.newname != path);
         FUZZ_CHECK(run.newname.startsWith(run.pth));
         FUZZ_CHECK(!run.newname.mid(run.pth.size()).contains(disk.separator()));
-        return true;
+    }
+
+    // The title of the question a naming must ask, empty for none: only with
+    // a pass count of 1, for a Mix of a name whose last extension is a layer
+    // extension or an UnMix of a name with any other extension.
+    static QString questionFor(const QString &fileName, int mode, qint16 passes)
+    {
+        const qsizetype dot = fileName.lastIndexOf(u'.');
+        if (passes != 1 || dot < 0)
+            return {};
+        const QString ext = fileName.mid(dot);
+        const bool mixed = ext.size() == 4 && ext.startsWith(layerMark) && ext.back() >= u'1' &&
+                           ext.back() <= u'9';
+        if (mode == 1)
+            return mixed ? QStringLiteral("ALREADY MIXED !") : QString();
+        return mixed ? QString() : QStringLiteral("FILE NOT MIXED !");
     }
 };
 
