@@ -42,10 +42,13 @@ int main(int argc, char *argv[])
         return request.exitStatus;
     }
     if (!displayAvailable(request)) {
-        std::fputs("vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                   "Vantrel is a desktop program: start it in a desktop session, or under a\n"
-                   "virtual display, for example: xvfb-run build/vantrel\n",
-                   stderr);
+        // Named as it was started, so the example works from the build folder
+        // and once installed alike.
+        std::fprintf(stderr,
+                     "vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                     "Vantrel is a desktop program: start it in a desktop session, or under a\n"
+                     "virtual display, for example: xvfb-run %s\n",
+                     argc > 0 ? argv[0] : "vantrel");
         return EXIT_FAILURE;
     }
     // Ties the windows to the installed desktop entry (Wayland's app id).

@@ -83,19 +83,11 @@ for page in "$prefix"/share/man/man*/*; do
     fi
 done
 
-if [ -d "$prefix/share/mime/packages" ]; then
-    echo "== MIME types"
-    # update-mime-database reports a file it cannot read and still exits 0.
-    cp -r "$prefix/share/mime" "$work/mime"
-    if ! command -v update-mime-database >/dev/null; then
-        fail "update-mime-database is not installed (shared-mime-info)"
-    else
-        report=$(update-mime-database -V "$work/mime" 2>&1 | grep -iE 'warn|error|fail|invalid|unknown')
-        if [ -n "$report" ]; then
-            echo "$report"
-            fail "update-mime-database: errors or warnings"
-        fi
-    fi
+echo "== MIME types"
+# The installed layer file type, built into a database beside the system's
+# types: each of the nine globs must name it, and no other case may.
+if ! sh "$(dirname "$0")/tst_mimetype.sh" "$prefix/share/mime/packages/org.vantrel.Vantrel.xml"; then
+    fail "the installed layer file type does not map the layer names"
 fi
 
 echo "== window class and icon, under a virtual display"

@@ -14,6 +14,6 @@ if [ "$status" -gt 128 ]; then
     exit 1
 fi
 case "$output" in
-*"xvfb-run build/vantrel"*) echo "PASS" ;;
+*"xvfb-run $program"*) echo "PASS" ;;
 *) echo "FAIL: the message does not say how to run the program"; exit 1 ;;
 esac
