@@ -168,7 +168,8 @@ if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent)
 fi
 chmod a+rX "$work/package" "$deb"
-report=$("${as_user[@]}" lintian --info --display-info --fail-on error,warning "$deb" 2>&1)
+# From the work folder: the build folder may be closed to that user.
+report=$(cd "$work" && "${as_user[@]}" lintian --info --display-info --fail-on error,warning "$deb" 2>&1)
 status=$?
 echo "$report"
 if [ "$status" -ne 0 ] || grep -qE '^(E|W):' <<<"$report"; then fail "lintian: errors or warnings"; fi
