@@ -41,17 +41,9 @@ public:
 
     QString write(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture file %s", qPrintable(name));
-        return file.fileName();
+        return writeFixtureFile(path(name), bytes);
     }
-
-    QByteArray read(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray read(const QString &name) const { return readFixtureFile(path(name)); }
 
     // The files of the folder, the password file left out.
     QStringList names() const

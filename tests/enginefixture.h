@@ -92,6 +92,22 @@ public:
     }
 };
 
+// A test's own file, written whole or the test stops; returns its path.
+inline QString writeFixtureFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture file %s", qPrintable(path));
+    return path;
+}
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray readFixtureFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A main window's worth of engine on a fresh temporary folder.
 class RunFixture
 {
@@ -121,19 +137,9 @@ public:
 
     QString write(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture file %s", qPrintable(name));
-        return file.fileName();
+        return writeFixtureFile(path(name), bytes);
     }
-
-    QByteArray read(const QString &name) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
+    QByteArray read(const QString &name) const { return readFixtureFile(path(name)); }
 
     bool exists(const QString &name) const { return QFile::exists(path(name)); }
 
