@@ -1,0 +1,20 @@
+// File names as the system stores them (bytes) and as the program's text
+// holds them. A name need not be valid UTF-8 (a Latin-1 name from an old
+// archive, a stick written elsewhere), and such a name must still reach the
+// disk with its exact bytes. Every byte that is not part of valid UTF-8
+// becomes one character from U+DC80 to U+DCFF, a lone low surrogate that no
+// valid UTF-8 decodes to, so the way back gives the same bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace vantrel
+{
+
+QString fileNameText(QByteArrayView bytes);
+QByteArray fileNameBytes(QStringView text);
+
+} // namespace vantrel
