@@ -199,7 +199,7 @@ bool copyInPieces(ByteFiles &files, const QString &from, const QString &to, qint
     std::unique_ptr<InputFile> input = files.openRead(from);
     if (!input)
         return false;
-    std::unique_ptr<OutputFile> output = files.openWrite(to);
+    std::unique_ptr<OutputFile> output = files.openWrite(to, input->permissions());
     if (!output)
         return false;
     for (qint64 position = 1; position <= size; position += pieceSize) {

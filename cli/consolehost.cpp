@@ -44,6 +44,8 @@ class InterruptibleInput : public InputFile
 public:
     explicit InterruptibleInput(std::unique_ptr<InputFile> file) : file(std::move(file)) {}
     qint64 size() const override { return file->size(); }
+    FileIdentity identity() const override { return file->identity(); }
+    int permissions() const override { return file->permissions(); }
     bool read(qint64 position, char *buffer, qint64 length) override
     {
         interrupted = interruptingSignal() != 0;
@@ -78,6 +80,7 @@ public:
     {
         return interrupted ? interruptedReason : file->errorString();
     }
+    FileIdentity identity() const override { return file->identity(); }
 
 private:
     std::unique_ptr<OutputFile> file;
@@ -231,21 +234,28 @@ std::unique_ptr<InputFile> InterruptibleFiles::openRead(const QString &path)
     return file ? std::make_unique<InterruptibleInput>(std::move(file)) : nullptr;
 }
 
-std::unique_ptr<OutputFile> InterruptibleFiles::openWrite(const QString &path)
+std::unique_ptr<OutputFile> InterruptibleFiles::openWrite(const QString &path, int permissions)
 {
     if (refused())
         return nullptr;
     refusal.clear();
-    std::unique_ptr<OutputFile> file = disk.openWrite(path);
+    std::unique_ptr<OutputFile> file = disk.openWrite(path, permissions);
     return file ? std::make_unique<InterruptibleOutput>(std::move(file)) : nullptr;
 }
 
-bool InterruptibleFiles::remove(const QString &path)
+bool InterruptibleFiles::remove(const QString &path, const FileIdentity &expected)
 {
     if (refused())
         return false;
     refusal.clear();
-    return disk.remove(path);
+    return disk.remove(path, expected);
+}
+
+std::optional<FileIdentity> InterruptibleFiles::identify(const QString &path)
+{
+    // Only looks: it changes nothing, so a signal need not stop it.
+    refusal.clear();
+    return disk.identify(path);
 }
 
 QString InterruptibleFiles::errorString() const

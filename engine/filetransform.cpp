@@ -116,6 +116,7 @@ bool MixEngine::CRYPTFILE()
         tellReadFailure(files.errorString());
         return false;
     }
+    passRead = input->identity();
     bool done;
     if (run.filesize <= pieceSize) {
         done = SMALLCRYPT();
@@ -129,6 +130,8 @@ bool MixEngine::CRYPTFILE()
         tellWriteFailure(output->errorString());
         done = false;
     }
+    if (done)
+        passWritten = output->identity();
     // An output closed without a commit leaves nothing under its name.
     output.reset();
     input.reset();
@@ -137,7 +140,7 @@ bool MixEngine::CRYPTFILE()
 
 bool MixEngine::openOutput()
 {
-    output = files.openWrite(run.newname);
+    output = files.openWrite(run.newname, input->permissions());
     if (!output) {
         tellWriteFailure(files.errorString());
         return false;

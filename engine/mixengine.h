@@ -93,7 +93,7 @@ private:
     char characterStep(char ch, qint16 key) const;
     void advanceKey(qint16 &key) const;
     void updateProgress(qint32 position);
-    bool deleteFile(const QString &path);
+    bool deleteRead(const QString &path, const FileIdentity &read);
     void tellReadFailure(const QString &reason);
     void tellWriteFailure(const QString &reason);
     void tellFailure(const QString &what, const QString &path, const QString &reason,
@@ -103,6 +103,12 @@ private:
     ByteFiles &files;
     Clock &clock;
     RunState run;
+
+    // What the run read and wrote, so that a deletion removes only a file
+    // the run read, unchanged, and only while its output is still in place.
+    FileIdentity originalRead; // the original, as the input check found it
+    FileIdentity passRead;     // the current pass's input
+    FileIdentity passWritten;  // the current pass's output
 
     // Open only while CRYPTFILE runs.
     std::unique_ptr<InputFile> input;   // handle 1

@@ -118,7 +118,7 @@ void MixEngine::cmdMix_Click()
         flushfile(originalPath);
     // When the layers come round to the original name, that file is the output.
     if (ui.checkState(Control::chkDelete) == 1 && !samePath(originalPath, run.newname) &&
-        !deleteFile(originalPath)) {
+        !deleteRead(originalPath, originalRead)) {
         ui.setProgress(0);
         return;
     }
@@ -131,17 +131,22 @@ void MixEngine::cmdMix_Click()
 void MixEngine::checkfile()
 {
     const std::unique_ptr<InputFile> file = files.openRead(ui.text(Control::txtInput));
-    bool fits = false;
-    if (file && file->size() <= std::numeric_limits<qint32>::max()) {
-        run.filesize = static_cast<qint32>(file->size());
-        fits = run.filesize / 100 <= largestStatus;
+    QString reason;
+    if (!file) {
+        reason = files.errorString();
+        if (reason.isEmpty())
+            reason = QStringLiteral("UNKNOWN ERROR");
+    } else if (file->size() / 100 > largestStatus) {
+        reason = QStringLiteral("LARGER THAN 3,276,799 BYTES");
     }
-    if (!fits) {
+    if (!reason.isEmpty()) {
         run.fileerror = 1;
-        ui.message({QStringLiteral("INPUT ACCESS ERROR !"), QStringLiteral("ACCESS ERROR"),
-                    Buttons::Ok, MessageKind::Error});
+        ui.message({QStringLiteral("INPUT ACCESS ERROR !") + carriageReturn + reason.toUpper(),
+                    QStringLiteral("ACCESS ERROR"), Buttons::Ok, MessageKind::Error});
         return;
     }
+    run.filesize = static_cast<qint32>(file->size());
+    originalRead = file->identity();
     run.status = static_cast<qint16>(run.filesize / 100);
     if (run.status == 0)
         run.status = 1;
@@ -205,10 +210,10 @@ bool MixEngine::multimix()
             return false;
         if (ui.checkState(Control::chkFlush) == 1) {
             flushfile(run.filename);
-            if (!deleteFile(run.filename))
+            if (!deleteRead(run.filename, passRead))
                 return false;
         } else if (ui.checkState(Control::chkDelete) == 1) {
-            if (!deleteFile(run.filename))
+            if (!deleteRead(run.filename, passRead))
                 return false;
         }
     }
@@ -221,11 +226,21 @@ void MixEngine::flushfile(const QString &path)
     Q_UNUSED(path);
 }
 
-bool MixEngine::deleteFile(const QString &path)
+bool MixEngine::deleteRead(const QString &path, const FileIdentity &read)
 {
-    if (files.remove(path))
+    // An output replaced or removed by another program since this run wrote
+    // it is no copy of the input: the input is then all there is.
+    QString reason;
+    const std::optional<FileIdentity> output = files.identify(run.newname);
+    if (!output)
+        reason = files.errorString();
+    else if (*output != passWritten)
+        reason = QStringLiteral("The output changed during the run; the input was kept");
+    else if (!files.remove(path, read))
+        reason = files.errorString();
+    if (reason.isEmpty())
         return true;
-    tellFailure(QStringLiteral("CANNOT DELETE THE FILE"), path, files.errorString(),
+    tellFailure(QStringLiteral("CANNOT DELETE THE FILE"), path, reason,
                 QStringLiteral("DELETE ERROR !"));
     return false;
 }

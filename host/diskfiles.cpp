@@ -1,17 +1,19 @@
+#include "filenames.h"
 #include "hostservices.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,9 @@ namespace
 
 // Reads and writes shorter than this go through the files' own block.
 constexpr qint64 shortLimit = 4096;
+
+// Permission bits: owner, group and others. Set-id bits are never copied.
+constexpr mode_t permissionBits = 0777;
 
 // The system's own words for an error number, as the messages show them.
 QString systemReason(int code)
@@ -49,10 +54,45 @@ void closeUnwritten(int &handle)
     handle = -1;
 }
 
+FileIdentity identityOf(const struct stat &info)
+{
+    return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+            static_cast<qint64>(info.st_size),
+            static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// The folder part of a path's bytes, for the calls that work on the folder.
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype cut = path.lastIndexOf('/');
+    if (cut < 0)
+        return QByteArrayLiteral(".");
+    return cut == 0 ? QByteArrayLiteral("/") : path.left(cut);
+}
+
+// What the user keeps from new files. Read from the process's status, since
+// asking umask itself means setting it, for a moment, for every thread.
+mode_t currentUmask()
+{
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned int mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return mask;
+}
+
 class DiskInputFile : public InputFile
 {
 public:
-    explicit DiskInputFile(const QString &path) : path(QFile::encodeName(path)) {}
+    explicit DiskInputFile(const QString &path) : path(fileNameBytes(path)) {}
     ~DiskInputFile() override { closeUnwritten(handle); }
     DiskInputFile(const DiskInputFile &) = delete;
     DiskInputFile &operator=(const DiskInputFile &) = delete;
@@ -73,15 +113,18 @@ public:
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            error = S_ISDIR(info.st_mode) ? QStringLiteral("Is a folder")
-                                          : QStringLiteral("Not a regular file");
+            error = S_ISDIR(info.st_mode) ? QStringLiteral("The name is a folder, not a file")
+                                          : QStringLiteral("Not a plain file");
             return false;
         }
-        fileLength = info.st_size;
+        opened = identityOf(info);
+        mode = static_cast<int>(info.st_mode & permissionBits);
         return true;
     }
 
-    qint64 size() const override { return fileLength; }
+    qint64 size() const override { return opened.size; }
+    FileIdentity identity() const override { return opened; }
+    int permissions() const override { return mode; }
 
     bool read(qint64 position, char *buffer, qint64 length) override
     {
@@ -132,7 +175,8 @@ private:
     QByteArray path;
     int handle = -1;
     QString error;
-    qint64 fileLength = 0;
+    FileIdentity opened;
+    int mode = 0;
     std::vector<char> ahead; // bytes from file offset aheadStart on
     qint64 aheadStart = 0;
     qint64 aheadLength = 0; // bytes of ahead that the file filled
@@ -151,7 +195,7 @@ std::optional<QString> syncData(int handle)
     return std::nullopt;
 }
 
-// Makes a rename inside the folder survive a power cut; the reason when it
+// Makes a move inside the folder survive a power cut; the reason when it
 // cannot.
 std::optional<QString> syncFolder(const QByteArray &folder)
 {
@@ -166,29 +210,103 @@ std::optional<QString> syncFolder(const QByteArray &folder)
     return failure;
 }
 
-// A name for a file beside finalPath that no other file has yet.
-QByteArray temporaryBeside(const QByteArray &finalPath)
+// The program's own hidden names in a folder: ".vantrel-" and ten random
+// letters or digits, two more that check them, and a kind (".tmp" for an
+// output being written, ".del" for a file being removed). Short, so any name
+// the folder can hold can also be an output's, and checked, so a user's file
+// that merely looks alike is never taken for one.
+const QByteArray ownPrefix = QByteArrayLiteral(".vantrel-");
+const QByteArray temporaryKind = QByteArrayLiteral(".tmp");
+const QByteArray removalKind = QByteArrayLiteral(".del");
+constexpr int randomLetters = 10;
+constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int letterCount = sizeof letters - 1;
+
+QByteArray checkLetters(QByteArrayView random)
 {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = finalPath + '.';
-    for (int i = 0; i < 6; ++i)
-        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    return name;
+    quint32 hash = 2166136261u; // FNV-1a, seeded with the program's name
+    for (const char byte : QByteArray("vantrel") + random.toByteArray()) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 16777619u;
+    }
+    hash %= letterCount * letterCount;
+    return QByteArray(1, letters[hash / letterCount]) + letters[hash % letterCount];
 }
 
-// Attempts at a temporary name before giving up on the folder.
-constexpr int temporaryAttempts = 100;
+QByteArray ownName(const QByteArray &kind)
+{
+    QByteArray random;
+    for (int i = 0; i < randomLetters; ++i)
+        random += letters[QRandomGenerator::global()->bounded(letterCount)];
+    return ownPrefix + random + checkLetters(random) + kind;
+}
+
+bool isOwnTemporaryName(QByteArrayView name)
+{
+    const qsizetype length = ownPrefix.size() + randomLetters + 2 + temporaryKind.size();
+    if (name.size() != length || !name.startsWith(ownPrefix) || !name.endsWith(temporaryKind))
+        return false;
+    const QByteArrayView random = name.sliced(ownPrefix.size(), randomLetters);
+    for (const char byte : random)
+        if (!std::strchr(letters, byte) || byte == '\0')
+            return false;
+    return name.sliced(ownPrefix.size() + randomLetters, 2) == checkLetters(random);
+}
+
+// Removes the temporaries that runs killed while writing left in folder: only
+// the program's own names, plain files of this user, that no running program
+// holds locked. A temporary that cannot be removed is left; the run that
+// found it does not depend on it.
+void removeLeftTemporaries(const QByteArray &folder)
+{
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    const int folderHandle = ::dirfd(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        if (!isOwnTemporaryName(entry->d_name))
+            continue;
+        int handle = ::openat(folderHandle, entry->d_name,
+                              O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
+        if (handle < 0)
+            continue;
+        struct stat held {
+        };
+        struct stat named {
+        };
+        // Locked, the file is still the one under the name when that is removed.
+        if (::fstat(handle, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(handle, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folderHandle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlinkat(folderHandle, entry->d_name, 0);
+        closeUnwritten(handle);
+    }
+    ::closedir(listing);
+}
+
+// Attempts at a name of the program's own before giving up on the folder.
+constexpr int ownNameAttempts = 100;
+
+// Mode changes refused by a file system that keeps no modes (FAT, exFAT,
+// many FUSE mounts): the file then has the modes that file system gives all.
+bool keepsNoModes(int error)
+{
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
 
 // An output is written to a file with no name (or, where the file system has
-// no such files, a temporary name) in the final name's folder. Only a commit
-// that has written, synced and closed it moves it under the final name, so an
-// older file of that name stays as it was until then.
+// no such files, a temporary name) in the final name's folder, readable by
+// its owner alone. Only a commit that has written, synced and closed it gives
+// it its final permissions and moves it under the final name, so an older
+// file of that name stays as it was until then. While it is written, a lock
+// tells other runs that the temporary is in use.
 class DiskOutputFile : public OutputFile
 {
 public:
-    explicit DiskOutputFile(const QString &path)
-        : finalPath(QFile::encodeName(path)),
-          folder(QFile::encodeName(QFileInfo(path).absolutePath()))
+    DiskOutputFile(const QString &path, int permissions)
+        : finalPath(fileNameBytes(path)), folder(folderOf(finalPath)),
+          sourcePermissions(static_cast<mode_t>(permissions) & permissionBits)
     {
     }
     ~DiskOutputFile() override { discard(); }
@@ -197,7 +315,6 @@ public:
 
     bool open()
     {
-        // An older file keeps its permissions in the new one.
         struct stat older {
         };
         const bool replacing = ::stat(finalPath.constData(), &older) == 0;
@@ -205,16 +322,21 @@ public:
             return fail(lastSystemReason());
         if (replacing && S_ISDIR(older.st_mode))
             return fail(QStringLiteral("The name is a folder, not a file"));
+        // As a copy gets its source's permissions; a file replaced was
+        // perhaps made private since, and the new one is no more open.
+        finalMode = replacing ? sourcePermissions & older.st_mode & permissionBits
+                              : sourcePermissions & ~currentUmask();
+        removeLeftTemporaries(folder);
 #ifdef O_TMPFILE
-        handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
         // Only a file system without unnamed files is worth another way.
         if (handle < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(lastSystemReason());
+        if (handle >= 0 && !lock())
+            return false;
 #endif
         if (handle < 0 && !createNamed())
             return false;
-        if (replacing && ::fchmod(handle, older.st_mode & 07777) != 0)
-            return fail(lastSystemReason());
         return true;
     }
 
@@ -242,17 +364,32 @@ public:
             return false;
         if (const std::optional<QString> failure = syncData(handle))
             return fail(*failure);
-        if (!nameTemporary())
-            return false;
-        // Closed before the move, so a failure the close reports leaves the
-        // older file in place.
+        if (::fchmod(handle, finalMode) != 0 && !keepsNoModes(errno))
+            return fail(lastSystemReason());
+        // Closed before it is moved, so a failure the close reports leaves
+        // the older file in place; the lock's own descriptor keeps the file
+        // open, and marked as in use, until it has its final name.
         const int closing = handle;
         handle = -1;
         if (::close(closing) != 0)
             return fail(lastSystemReason());
-        if (::rename(temporaryPath.constData(), finalPath.constData()) != 0)
+        // Straight under the final name when nothing has it; otherwise under
+        // a temporary name first, for the move that replaces the older file
+        // in one step.
+        bool placed = false;
+        if (temporaryPath.isEmpty() && !linkUnnamed(finalPath, placed))
+            return false;
+        if (!placed && temporaryPath.isEmpty() && !nameTemporary())
+            return false;
+        if (!placed && ::rename(temporaryPath.constData(), finalPath.constData()) != 0)
             return fail(lastSystemReason());
         temporaryPath.clear();
+        struct stat written {
+        };
+        if (::fstat(lockHandle, &written) != 0)
+            return fail(lastSystemReason());
+        placedIdentity = identityOf(written);
+        closeUnwritten(lockHandle);
         if (const std::optional<QString> failure = syncFolder(folder))
             return fail(*failure);
         return true;
@@ -262,6 +399,10 @@ public:
     {
         return error;
     }
+    FileIdentity identity() const override
+    {
+        return placedIdentity;
+    }
 
 private:
     bool fail(const QString &reason)
@@ -270,40 +411,81 @@ private:
         return false;
     }
 
+    // Marks the file as being written, on a descriptor of its own that stays
+    // open until the file has its final name.
+    bool lock()
+    {
+        lockHandle = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+        if (lockHandle < 0 || ::flock(lockHandle, LOCK_EX) != 0)
+            return fail(lastSystemReason());
+        return true;
+    }
+
     bool createNamed()
     {
-        for (int attempt = 0; attempt < temporaryAttempts; ++attempt) {
-            const QByteArray candidate = temporaryBeside(finalPath);
-            handle = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (handle >= 0) {
-                temporaryPath = candidate;
-                return true;
-            }
-            if (errno != EEXIST)
+        for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
+            const QByteArray candidate = folder + '/' + ownName(temporaryKind);
+            handle = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR);
+            if (handle < 0 && errno == EEXIST)
+                continue;
+            if (handle < 0)
                 return fail(lastSystemReason());
+            temporaryPath = candidate;
+            if (!lock())
+                return false;
+            // Another run may have taken the new file for a left one before
+            // it was locked; then it is gone from its name, and another is made.
+            struct stat held {
+            };
+            struct stat named {
+            };
+            if (::fstat(handle, &held) != 0)
+                return fail(lastSystemReason());
+            const bool stillNamed = ::stat(candidate.constData(), &named) == 0;
+            if (!stillNamed && errno != ENOENT)
+                return fail(lastSystemReason());
+            if (stillNamed && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return true;
+            temporaryPath.clear(); // the name is no longer this file's
+            discard();
         }
         return fail(systemReason(EEXIST));
     }
 
-    // Gives the unnamed file a temporary name beside the final one, for the
-    // move that replaces an older file in one step.
+    // Gives the unnamed file the name target; placed stays false, and the
+    // call succeeds, when another file already has that name.
+    bool linkUnnamed(const QByteArray &target, bool &placed)
+    {
+#ifdef O_TMPFILE
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(lockHandle);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            placed = true;
+            return true;
+        }
+        if (errno == EEXIST)
+            return true;
+        return fail(lastSystemReason());
+#else
+        Q_UNUSED(target);
+        Q_UNUSED(placed);
+        return fail(systemReason(EOPNOTSUPP));
+#endif
+    }
+
     bool nameTemporary()
     {
-        if (!temporaryPath.isEmpty())
-            return true;
-#ifdef O_TMPFILE
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
-        for (int attempt = 0; attempt < temporaryAttempts; ++attempt) {
-            const QByteArray candidate = temporaryBeside(finalPath);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
-                         AT_SYMLINK_FOLLOW) == 0) {
+        for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
+            const QByteArray candidate = folder + '/' + ownName(temporaryKind);
+            bool placed = false;
+            if (!linkUnnamed(candidate, placed))
+                return false;
+            if (placed) {
                 temporaryPath = candidate;
                 return true;
             }
-            if (errno != EEXIST)
-                return fail(lastSystemReason());
         }
-#endif
         return fail(systemReason(EEXIST));
     }
 
@@ -316,6 +498,7 @@ private:
         if (!temporaryPath.isEmpty())
             ::unlink(temporaryPath.constData());
         temporaryPath.clear();
+        closeUnwritten(lockHandle);
     }
 
     bool writeAt(qint64 offset, const char *data, qint64 length)
@@ -350,12 +533,57 @@ private:
 
     QByteArray finalPath;
     QByteArray folder;
+    mode_t sourcePermissions;
+    mode_t finalMode = S_IRUSR | S_IWUSR;
     QByteArray temporaryPath; // empty while the file has no name
     int handle = -1;
+    int lockHandle = -1; // holds the lock; shares handle's open file
     QString error;
+    FileIdentity placedIdentity;
     std::vector<char> gathered; // short writes not yet handed to the file
     qint64 gatheredStart = 0;   // file offset of gathered's first byte
 };
+
+// Moves path to a name of the program's own in its folder, without
+// replacing anything; the new path, or nothing with errno set.
+std::optional<QByteArray> moveAside(const QByteArray &path)
+{
+    const QByteArray folder = folderOf(path);
+    for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
+        const QByteArray aside = folder + '/' + ownName(removalKind);
+        int moved =
+            ::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE);
+        // A file system that cannot refuse to replace gets a plain move to
+        // a name no file has.
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            struct stat taken {
+            };
+            if (::lstat(aside.constData(), &taken) == 0)
+                continue;
+            moved = ::rename(path.constData(), aside.constData());
+        }
+        if (moved == 0)
+            return aside;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+// Puts a file moved aside back under its name, unless another file has
+// taken the name meanwhile.
+bool moveBack(const QByteArray &aside, const QByteArray &path)
+{
+    if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat taken {
+    };
+    return ::lstat(path.constData(), &taken) != 0 && errno == ENOENT &&
+           ::rename(aside.constData(), path.constData()) == 0;
+}
 
 } // namespace
 
@@ -381,7 +609,7 @@ QString controlName(Control control)
 std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 {
     if (path.isEmpty()) {
-        lastError = QStringLiteral("No file name");
+        lastError = QStringLiteral("No file named");
         return nullptr;
     }
     auto file = std::make_unique<DiskInputFile>(path);
@@ -392,13 +620,13 @@ std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
     return file;
 }
 
-std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path)
+std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permissions)
 {
     if (path.isEmpty() || path.endsWith(separator())) {
         lastError = QStringLiteral("The name is a folder, not a file");
         return nullptr;
     }
-    auto file = std::make_unique<DiskOutputFile>(path);
+    auto file = std::make_unique<DiskOutputFile>(path, permissions);
     if (!file->open()) {
         lastError = file->errorString();
         return nullptr;
@@ -406,14 +634,50 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path)
     return file;
 }
 
-bool DiskFiles::remove(const QString &path)
+bool DiskFiles::remove(const QString &path, const FileIdentity &expected)
 {
-    // Only the removal's own answer tells that a file is gone: a check made
-    // before it can fail for other reasons and would keep the file.
-    if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
-        return true;
-    lastError = lastSystemReason();
+    // The name is moved aside before the file is checked, so the file that
+    // is checked is the one removed: another program's file put under the
+    // name between a check and a removal would otherwise go instead. Only
+    // the move's own answer tells that a file is gone.
+    const QByteArray named = fileNameBytes(path);
+    const std::optional<QByteArray> aside = moveAside(named);
+    if (!aside) {
+        if (errno == ENOENT)
+            return true;
+        lastError = lastSystemReason();
+        return false;
+    }
+    struct stat found {
+    };
+    if (::stat(aside->constData(), &found) != 0) {
+        lastError = lastSystemReason();
+        moveBack(*aside, named);
+        return false;
+    }
+    if (identityOf(found) == expected) {
+        if (::unlink(aside->constData()) == 0)
+            return true;
+        lastError = lastSystemReason();
+        moveBack(*aside, named);
+        return false;
+    }
+    lastError = moveBack(*aside, named)
+                    ? QStringLiteral("The file changed during the run; it was kept")
+                    : QStringLiteral("The file changed during the run; it was kept as %1")
+                          .arg(fileNameText(*aside));
     return false;
+}
+
+std::optional<FileIdentity> DiskFiles::identify(const QString &path)
+{
+    struct stat info {
+    };
+    if (::stat(fileNameBytes(path).constData(), &info) != 0) {
+        lastError = lastSystemReason();
+        return std::nullopt;
+    }
+    return identityOf(info);
 }
 
 QChar DiskFiles::separator() const

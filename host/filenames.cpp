@@ -90,11 +90,10 @@ QByteArray fileNameBytes(QStringView text)
         }
         // A pair of surrogates is one code point; any other character,
         // a stray surrogate included, is written as UTF-8 writes it.
-        const qsizetype length =
-            QChar::isHighSurrogate(unit) && at + 1 < text.size() &&
-                    QChar::isLowSurrogate(text.at(at + 1).unicode())
-                ? 2
-                : 1;
+        const qsizetype length = QChar::isHighSurrogate(unit) && at + 1 < text.size() &&
+                                         QChar::isLowSurrogate(text.at(at + 1).unicode())
+                                     ? 2
+                                     : 1;
         bytes.append(text.sliced(at, length).toUtf8());
         at += length - 1;
     }

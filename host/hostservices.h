@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace vantrel
 {
@@ -67,6 +68,18 @@ public:
     virtual void setProgress(float value) = 0;
 };
 
+// What tells one file from another: the file a name refers to, and the state
+// it was in. A file replaced under its name, written to or grown in between
+// has another identity.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 file = 0;    // the file's number on its device
+    qint64 size = -1;    // bytes
+    qint64 modified = 0; // time of the last change of its bytes, in nanoseconds
+
+    bool operator==(const FileIdentity &) const = default;
+};
+
 // A file opened for reading by byte position, counted from 1.
 class InputFile
 {
@@ -76,6 +89,11 @@ public:
     // Reads exactly length bytes at position into buffer; false on failure.
     virtual bool read(qint64 position, char *buffer, qint64 length) = 0;
     virtual QString errorString() const = 0;
+    // The file as it was when it was opened.
+    virtual FileIdentity identity() const = 0;
+    // Who may read and write it (the system's permission bits; 0 where it
+    // keeps none). An output made from it is never more open.
+    virtual int permissions() const = 0;
 };
 
 // A file being written by byte position, counted from 1. Nothing appears
@@ -89,6 +107,8 @@ public:
     // Moves the complete output into place and onto stable storage.
     virtual bool commit() = 0;
     virtual QString errorString() const = 0;
+    // After a commit: the file as it was put under its name.
+    virtual FileIdentity identity() const = 0;
 };
 
 class ByteFiles
@@ -97,10 +117,16 @@ public:
     virtual ~ByteFiles() = default;
     // Null, with errorString set, when the path names no readable file.
     virtual std::unique_ptr<InputFile> openRead(const QString &path) = 0;
-    virtual std::unique_ptr<OutputFile> openWrite(const QString &path) = 0;
-    // Removes a file; a file the removal finds gone counts as removed. Any
-    // other failure is one, with errorString set.
-    virtual bool remove(const QString &path) = 0;
+    // The output gets the permissions given, less what the user keeps from
+    // new files; replacing an older file, it is never more open than that.
+    virtual std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) = 0;
+    // Removes the file at path only while it is still the file expected: a
+    // file put under that name meanwhile, or changed, is kept, and that is a
+    // failure. A file the removal finds gone counts as removed. Any failure
+    // sets errorString.
+    virtual bool remove(const QString &path, const FileIdentity &expected) = 0;
+    // The file at path now; nothing, with errorString set, when there is none.
+    virtual std::optional<FileIdentity> identify(const QString &path) = 0;
     virtual QString errorString() const = 0;
     // The separator between the folder and file parts of a path.
     virtual QChar separator() const = 0;
@@ -113,14 +139,15 @@ public:
     virtual float secondsSinceMidnight() const = 0;
 };
 
-// Byte files on the local disk: outputs go to a temporary file beside their
-// final name and are renamed into place when complete.
+// Byte files on the local disk: outputs are written beside their final name
+// and moved into place when complete.
 class DiskFiles : public ByteFiles
 {
 public:
     std::unique_ptr<InputFile> openRead(const QString &path) override;
-    std::unique_ptr<OutputFile> openWrite(const QString &path) override;
-    bool remove(const QString &path) override;
+    std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override;
+    bool remove(const QString &path, const FileIdentity &expected) override;
+    std::optional<FileIdentity> identify(const QString &path) override;
     QString errorString() const override { return lastError; }
     QChar separator() const override;
 

@@ -15,12 +15,11 @@ namespace vantrel::testing
 inline const QString diskRunPassword = QStringLiteral("Qu1et~ri\u00e9r");
 inline const QString doneTitle = QStringLiteral("DONE !");
 
-// The program's own input check box: its title carries no " !" and it names
-// no reason, by design.
+// The program's own input check box: its title carries no " !", by design.
 inline bool isInputCheckBox(const Message &box)
 {
     return box.title == QStringLiteral("ACCESS ERROR") &&
-           box.text == QStringLiteral("INPUT ACCESS ERROR !");
+           box.text.startsWith(QStringLiteral("INPUT ACCESS ERROR !") + QChar(13));
 }
 
 // One way of running the program on a file named by the layer scheme: the
@@ -211,9 +210,7 @@ inline RunVerdict judgeRun(const RunShape &shape, const RunFixture &fixture, boo
     }
 
     for (const Message &box : boxes) {
-        if (isInputCheckBox(box))
-            continue;
-        if (!box.title.endsWith(QStringLiteral(" !")))
+        if (!isInputCheckBox(box) && !box.title.endsWith(QStringLiteral(" !")))
             verdict.add(RunProblem::MessageWithoutReason,
                         QStringLiteral("title \"%1\" does not end in \" !\"").arg(box.title));
         if (box.kind != MessageKind::Error)

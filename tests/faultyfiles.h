@@ -74,6 +74,8 @@ public:
     }
 
     qint64 size() const override { return disk->size(); }
+    FileIdentity identity() const override { return disk->identity(); }
+    int permissions() const override { return disk->permissions(); }
 
     bool read(qint64 position, char *buffer, qint64 length) override
     {
@@ -134,6 +136,7 @@ public:
     }
 
     QString errorString() const override { return error; }
+    FileIdentity identity() const override { return disk->identity(); }
 
 private:
     std::unique_ptr<OutputFile> disk;
@@ -168,13 +171,13 @@ public:
         return std::make_unique<FaultyInputFile>(std::move(file), plan, path);
     }
 
-    std::unique_ptr<OutputFile> openWrite(const QString &path) override
+    std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override
     {
         if (plan.fails(FileOperation::OpenWrite, path)) {
             lastError = plan.reason;
             return nullptr;
         }
-        std::unique_ptr<OutputFile> file = disk.openWrite(path);
+        std::unique_ptr<OutputFile> file = disk.openWrite(path, permissions);
         if (!file) {
             lastError = disk.errorString();
             return nullptr;
@@ -182,17 +185,25 @@ public:
         return std::make_unique<FaultyOutputFile>(std::move(file), plan, path);
     }
 
-    bool remove(const QString &path) override
+    bool remove(const QString &path, const FileIdentity &expected) override
     {
         if (plan.fails(FileOperation::Remove, path)) {
             lastError = plan.reason;
             return false;
         }
-        if (!disk.remove(path)) {
+        if (!disk.remove(path, expected)) {
             lastError = disk.errorString();
             return false;
         }
         return true;
+    }
+
+    std::optional<FileIdentity> identify(const QString &path) override
+    {
+        std::optional<FileIdentity> found = disk.identify(path);
+        if (!found)
+            lastError = disk.errorString();
+        return found;
     }
 
     QString errorString() const override { return lastError; }

@@ -44,34 +44,49 @@ const QString secret = QStringLiteral("Secret pass");
 
 void TestMixRun::inputCheck_data()
 {
-    QTest::addColumn<QString>("input"); // relative to the fixture folder, or empty
-    QTest::newRow("empty box") << QString();
-    QTest::newRow("missing file") << QStringLiteral("missing.txt");
-    QTest::newRow("folder") << QStringLiteral("sub");
-    QTest::newRow("folder path with separator") << QStringLiteral("sub") + QDir::separator();
+    QTest::addColumn<QString>("input"); // relative to the fixture folder, absolute, or empty
+    QTest::addColumn<QString>("reason");
+    const QString folder = QStringLiteral("THE NAME IS A FOLDER, NOT A FILE");
+    const QString notPlain = QStringLiteral("NOT A PLAIN FILE");
+    QTest::newRow("empty box") << QString() << QStringLiteral("NO FILE NAMED");
+    QTest::newRow("missing file") << QStringLiteral("missing.txt")
+                                  << QStringLiteral("NO SUCH FILE OR DIRECTORY");
+    QTest::newRow("file in a missing folder")
+        << QStringLiteral("gone/missing.txt") << QStringLiteral("NO SUCH FILE OR DIRECTORY");
+    QTest::newRow("folder") << QStringLiteral("sub") << folder;
+    QTest::newRow("folder path with separator")
+        << QStringLiteral("sub") + QDir::separator() << folder;
 #ifdef Q_OS_UNIX
     // Opening a pipe for reading would wait for a writer and freeze the window.
-    QTest::newRow("pipe") << QStringLiteral("pipe");
+    QTest::newRow("pipe") << QStringLiteral("pipe") << notPlain;
+    QTest::newRow("device") << QStringLiteral("/dev/null") << notPlain;
+    QTest::newRow("file under a file")
+        << QStringLiteral("plain/inside") << QStringLiteral("NOT A DIRECTORY");
 #endif
 }
 
 void TestMixRun::inputCheck()
 {
     QFETCH(QString, input);
+    QFETCH(QString, reason);
     RunFixture fixture;
     QDir(fixture.dir.path()).mkdir(QStringLiteral("sub"));
+    fixture.write(QStringLiteral("plain"), "plain");
 #ifdef Q_OS_UNIX
     QVERIFY(::mkfifo(QFile::encodeName(fixture.path(QStringLiteral("pipe"))).constData(), 0600) ==
             0);
 #endif
     fixture.ask(input, secret, 1, QStringLiteral("1"));
+    if (QDir::isAbsolutePath(input))
+        fixture.ui.texts[Control::txtInput] = input;
     fixture.run();
 
     QCOMPARE(fixture.ui.messages.size(), 1);
-    QCOMPARE(fixture.ui.messages.first().text, QStringLiteral("INPUT ACCESS ERROR !"));
+    QCOMPARE(fixture.ui.messages.first().text,
+             QStringLiteral("INPUT ACCESS ERROR !") + QChar(13) + reason);
     QCOMPARE(fixture.ui.messages.first().title, QStringLiteral("ACCESS ERROR"));
     QCOMPARE(fixture.engine.state().fileerror, 1);
-    QCOMPARE(QDir(fixture.dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(fixture.dir.path()).entryList(QDir::Files), QStringList{"plain"});
 }
 
 void TestMixRun::sizeLimit()
@@ -92,6 +107,8 @@ void TestMixRun::sizeLimit()
     fixture.ask(QStringLiteral("too.large"), secret, 1, QStringLiteral("1"));
     fixture.run();
     QCOMPARE(fixture.ui.titles(), QStringList{QStringLiteral("ACCESS ERROR")});
+    QCOMPARE(fixture.ui.messages.first().text, QStringLiteral("INPUT ACCESS ERROR !") + QChar(13) +
+                                                   QStringLiteral("LARGER THAN 3,276,799 BYTES"));
     QVERIFY(!fixture.exists(QStringLiteral("too.large.MX1")));
 
     fixture.ui.messages.clear();
