@@ -21,7 +21,8 @@
 // those make checks of their own (a stat of the name, an access test, a second
 // sync, the closing of the temporary file) whose failures they drop, and a run
 // could then report DONE after the disk had failed it. Every call here is
-// checked and its failure carries the system's own reason.
+// checked and its failure carries the system's own reason. Paths reach the
+// system through fileNameBytes, so a name that is not UTF-8 keeps its bytes.
 
 namespace vantrel
 {
