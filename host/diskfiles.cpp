@@ -318,7 +318,7 @@ public:
     {
         struct stat older {
         };
-        const bool replacing = ::stat(finalPath.constData(), &older) == 0;
+        replacing = ::stat(finalPath.constData(), &older) == 0;
         if (!replacing && errno != ENOENT)
             return fail(lastSystemReason());
         if (replacing && S_ISDIR(older.st_mode))
@@ -378,7 +378,7 @@ public:
         // a temporary name first, for the move that replaces the older file
         // in one step.
         bool placed = false;
-        if (temporaryPath.isEmpty() && !linkUnnamed(finalPath, placed))
+        if (temporaryPath.isEmpty() && !replacing && !linkUnnamed(finalPath, placed))
             return false;
         if (!placed && temporaryPath.isEmpty() && !nameTemporary())
             return false;
@@ -536,6 +536,7 @@ private:
     QByteArray folder;
     mode_t sourcePermissions;
     mode_t finalMode = S_IRUSR | S_IWUSR;
+    bool replacing = false;   // an older file had the final name when the output was opened
     QByteArray temporaryPath; // empty while the file has no name
     int handle = -1;
     int lockHandle = -1; // holds the lock; shares handle's open file

@@ -142,6 +142,10 @@ private slots:
     void countedRunSucceeds();
     void failedCallKeepsEveryFile_data();
     void failedCallKeepsEveryFile();
+    void interruptedCallIsRetried_data();
+    void interruptedCallIsRetried();
+    void durableStepsComeInOrder_data();
+    void durableStepsComeInOrder();
 };
 
 void TestSyscallFaults::initTestCase()
@@ -181,14 +185,11 @@ void TestSyscallFaults::countedRunSucceeds()
         QVERIFY2(library.count(group) > 0, group);
 }
 
-void TestSyscallFaults::failedCallKeepsEveryFile_data()
+// Runs every shape on both file systems once, only counting, and hands each
+// call the run made on its folder to row, with the shape, the file system and
+// the call's place among the calls of its group.
+template <typename Row> void forEachCountedCall(Row row)
 {
-    QTest::addColumn<int>("shapeIndex");
-    QTest::addColumn<bool>("unnamedFiles");
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<int>("occurrence");
-    QTest::addColumn<int>("error");
-
     const QList<RunShape> shapes = diskRunShapes();
     for (bool unnamedFiles : withUnnamedFiles)
         for (int i = 0; i < shapes.size(); ++i) {
@@ -202,20 +203,32 @@ void TestSyscallFaults::failedCallKeepsEveryFile_data()
             for (int entry = 0; library.logged(entry, &call); ++entry) {
                 const QString group = QString::fromLatin1(call.group);
                 const int occurrence = ++seen[group];
-                for (int error : errorsOf(group)) {
-                    const QString row =
-                        QStringLiteral("%1: %2 %3 of %4 (%5 %6%7) %8")
-                            .arg(fileSystemName(unnamedFiles) + shapes.at(i).name, group)
-                            .arg(occurrence)
-                            .arg(totals.value(group))
-                            .arg(QString::fromLatin1(call.function),
-                                 fileOf(call, counting.dir.path()), accessOf(call),
-                                 errorName(error));
-                    QTest::newRow(qPrintable(row))
-                        << i << unnamedFiles << group << occurrence << error;
-                }
+                const QString where =
+                    QStringLiteral("%1: %2 %3 of %4 (%5 %6%7)")
+                        .arg(fileSystemName(unnamedFiles) + shapes.at(i).name, group)
+                        .arg(occurrence)
+                        .arg(totals.value(group))
+                        .arg(QString::fromLatin1(call.function), fileOf(call, counting.dir.path()),
+                             accessOf(call));
+                row(i, unnamedFiles, group, occurrence, where);
             }
         }
+}
+
+void TestSyscallFaults::failedCallKeepsEveryFile_data()
+{
+    QTest::addColumn<int>("shapeIndex");
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<int>("error");
+
+    forEachCountedCall([](int shape, bool unnamedFiles, const QString &group, int occurrence,
+                          const QString &where) {
+        for (int error : errorsOf(group))
+            QTest::newRow(qPrintable(where + u' ' + errorName(error)))
+                << shape << unnamedFiles << group << occurrence << error;
+    });
 }
 
 void TestSyscallFaults::failedCallKeepsEveryFile()
@@ -234,6 +247,99 @@ void TestSyscallFaults::failedCallKeepsEveryFile()
     const QString harmless = harmlessFailure(call, fixture.dir.path());
     const RunVerdict verdict = judgeRun(shape, fixture, harmless.isEmpty(), reasonOf(error));
     QVERIFY2(verdict.problems.isEmpty(), qPrintable(verdict.text()));
+}
+
+// A signal that comes during a read or a write makes the call return EINTR
+// before it has moved anything: it is tried again, and the run ends as if
+// nothing had come.
+void TestSyscallFaults::interruptedCallIsRetried_data()
+{
+    QTest::addColumn<int>("shapeIndex");
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("occurrence");
+
+    forEachCountedCall([](int shape, bool unnamedFiles, const QString &group, int occurrence,
+                          const QString &where) {
+        if (group == u"read" || group == u"write")
+            QTest::newRow(qPrintable(where + QStringLiteral(" EINTR")))
+                << shape << unnamedFiles << group << occurrence;
+    });
+}
+
+void TestSyscallFaults::interruptedCallIsRetried()
+{
+    QFETCH(int, shapeIndex);
+    QFETCH(bool, unnamedFiles);
+    QFETCH(QString, group);
+    QFETCH(int, occurrence);
+    const RunShape shape = diskRunShapes().at(shapeIndex);
+    RunFixture fixture;
+    runFaulted(shape, unnamedFiles, fixture, group, occurrence, EINTR);
+
+    QVERIFY2(library.fired(nullptr), "the run no longer makes the call counted for it");
+    const RunVerdict verdict = judgeRun(shape, fixture, false, {});
+    QVERIFY2(verdict.problems.isEmpty(), qPrintable(verdict.text()));
+    QCOMPARE(fixture.ui.titles(), QStringList{doneTitle});
+}
+
+void TestSyscallFaults::durableStepsComeInOrder_data()
+{
+    countedRunSucceeds_data();
+}
+
+// From the calls a run made, in order: each output's bytes are synced before
+// it moves under its name, and the folder is synced after that move before
+// anything else is deleted or the run ends. A power cut then leaves either
+// the older files or the complete new one, never a deletion of the only copy.
+void TestSyscallFaults::durableStepsComeInOrder()
+{
+    QFETCH(int, shapeIndex);
+    QFETCH(bool, unnamedFiles);
+    const RunShape shape = diskRunShapes().at(shapeIndex);
+    RunFixture fixture;
+    runFaulted(shape, unnamedFiles, fixture, {}, 0, 0);
+    QCOMPARE(fixture.ui.titles(), QStringList{doneTitle});
+
+    const QString folder = fixture.dir.path();
+    bool bytesSynced = false;
+    QString movedUnsynced; // an output moved into place before the folder's sync
+    int placed = 0;
+    syscallfault_call call{};
+    for (int entry = 0; library.logged(entry, &call); ++entry) {
+        const QString group = QString::fromLatin1(call.group);
+        const QString path = QString::fromLocal8Bit(call.path);
+        const QString name = path.mid(folder.size() + 1);
+        // An unnamed output is opened on its folder, but it is a file.
+        const bool unnamed = call.open_flags >= 0 && (call.open_flags & O_TMPFILE) == O_TMPFILE;
+        const bool onFolder = path == folder && !unnamed;
+        const bool layerName = fileOf(call, folder) == name && !onFolder;
+        const QString step =
+            QStringLiteral("%1 of %2")
+                .arg(QString::fromLatin1(call.function),
+                     onFolder ? QStringLiteral("the folder") : fileOf(call, folder));
+        if (group == u"fsync" && !onFolder) {
+            bytesSynced = true;
+        } else if (group == u"fsync") {
+            movedUnsynced.clear();
+        } else if ((group == u"link" || group == u"rename") && layerName) {
+            QVERIFY2(bytesSynced, qPrintable(step + QStringLiteral(" before the bytes' sync")));
+            QVERIFY2(movedUnsynced.isEmpty(),
+                     qPrintable(step + QStringLiteral(" before the folder's sync after ") +
+                                movedUnsynced));
+            bytesSynced = false;
+            movedUnsynced = name;
+            ++placed;
+        } else if (group == u"unlink" || (group == u"rename" && name.endsWith(u".del"))) {
+            QVERIFY2(movedUnsynced.isEmpty(),
+                     qPrintable(step + QStringLiteral(" before the folder's sync after ") +
+                                movedUnsynced));
+        }
+    }
+    QVERIFY2(movedUnsynced.isEmpty(),
+             qPrintable(QStringLiteral("the run ended before the folder's sync after ") +
+                        movedUnsynced));
+    QCOMPARE(placed, shape.passes);
 }
 
 QTEST_GUILESS_MAIN(TestSyscallFaults)
