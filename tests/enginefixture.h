@@ -27,6 +27,7 @@ public:
     QList<Message> messages;                        // every box shown, in order
     QList<float> progress;                          // every value handed to the bar
     std::function<void(const Message &)> onMessage; // runs as a box is shown
+    std::function<void(float)> onProgress;          // runs as the bar is set
     Control focus = Control::cmbMulti;
     bool focusSet = false;
     int selectionStart = -1;
@@ -61,7 +62,12 @@ public:
         selectionStart = start;
         selectionLength = length;
     }
-    void setProgress(float value) override { progress.append(value); }
+    void setProgress(float value) override
+    {
+        progress.append(value);
+        if (onProgress)
+            onProgress(value);
+    }
 
     QStringList titles() const
     {

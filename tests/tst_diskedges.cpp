@@ -92,6 +92,7 @@ private slots:
     void outputModes_data();
     void outputModes();
     void otherUsersCannotReadAPrivateOutput();
+    void temporaryIsPrivateWhileWritten();
     void longNames_data();
     void longNames();
 };
@@ -190,6 +191,30 @@ void TestDiskEdges::otherUsersCannotReadAPrivateOutput()
                          &errors),
              1);
     QVERIFY2(errors.contains("INPUT ACCESS ERROR !\nPERMISSION DENIED"), errors.constData());
+}
+
+// On a stick's file system the output has a name while it is written: only
+// its owner may open it until it is complete.
+void TestDiskEdges::temporaryIsPrivateWhileWritten()
+{
+    const UmaskScope scope(0);
+    RunFixture fixture;
+    setMode(fixture.write(QStringLiteral("x.doc"), everyByte(45000)), 0666);
+    QStringList seen;
+    fixture.ui.onProgress = [&](float) {
+        const QStringList temporaries =
+            QDir(fixture.dir.path())
+                .entryList({QStringLiteral(".vantrel-*.tmp")}, QDir::Files | QDir::Hidden);
+        for (const QString &name : temporaries)
+            seen.append(QString::number(modeOf(fixture.path(name)), 8));
+    };
+    fixture.ask(QStringLiteral("x.doc"), password, 1, QStringLiteral("1"));
+    runOn(fixture, false);
+
+    QCOMPARE(fixture.ui.titles(), QStringList{doneTitle});
+    QVERIFY2(!seen.isEmpty(), "no temporary was seen while the output was written");
+    QCOMPARE(seen, QStringList(seen.size(), QStringLiteral("600")));
+    QCOMPARE(modeOf(fixture.path(QStringLiteral("x.doc.MX1"))), 0666);
 }
 
 void TestDiskEdges::longNames_data()
