@@ -95,9 +95,12 @@ void MixEngine::UPNME()
 
 void MixEngine::DOWNNME()
 {
-    // A name without any layer mark is kept whole, so it gains ".MX1" below
-    // instead of being reduced to nothing.
-    const qsizetype mark = run.flame.indexOf(layerMark);
+    // Mix only adds or changes the last extension, so only the last ".MX" is
+    // its mark: an earlier one (clip.MXF.MX1) belongs to the original name,
+    // and cutting there would write over an unrelated file. A name without
+    // any mark is kept whole, so it gains ".MX1" below instead of being
+    // reduced to nothing.
+    const qsizetype mark = run.flame.lastIndexOf(layerMark);
     if (mark >= 0)
         run.flame.truncate(mark);
 

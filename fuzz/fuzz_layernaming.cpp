@@ -65,17 +65,19 @@ struct Naming {
     }
 };
 
-// The layer digit when the name ends in a layer extension after a part
-// without any layer mark ("report.doc.MX3" gives 3); 0 for a plain name
-// without any layer mark; -1 for every other name.
+// The layer digit when the name's last extension is a layer extension
+// ("report.doc.MX3" and "clip.MXF.MX3" give 3); 0 for a name that is not a
+// layer name, whatever marks it holds before its last extension; -1 for a
+// layer name whose extension Mix replaces with a shorter one ("data.MX12").
 int layerOf(const QString &fileName)
 {
-    const qsizetype mark = fileName.indexOf(layerMark);
-    if (mark < 0)
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0 || fileName.mid(dot, 3) != layerMark || fileName.size() < dot + 4)
         return 0;
-    const bool layerExtension =
-        mark == fileName.size() - 4 && fileName.back() >= u'1' && fileName.back() <= u'9';
-    return layerExtension ? fileName.back().digitValue() : -1;
+    const QChar digit = fileName.at(dot + 3);
+    if (digit < u'1' || digit > u'9')
+        return 0;
+    return fileName.size() == dot + 4 ? digit.digitValue() : -1;
 }
 
 } // namespace
@@ -94,11 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     naming.name(path, firstMode, anyPasses, answer);
 
     // A run of passes one way and as many back gives the first name again
-    // wherever the layers stay within 0 (the plain name) and 9.
+    // wherever the layers stay within 0 (the plain name) and 9, and an UnMix
+    // down to the plain name leaves one that Mix does not take for a layer.
     const RunState &run = naming.engine.state();
-    const int layer = layerOf(run.filename.mid(run.pth.size()));
+    const QString fileName = run.filename.mid(run.pth.size());
+    const int layer = layerOf(fileName);
     const int lastLayer = firstMode == 1 ? layer + passes : layer - passes;
-    const bool undoable = layer >= 0 && lastLayer >= 0 && lastLayer <= 9;
+    const bool plainStaysPlain =
+        firstMode == 1 || lastLayer > 0 || layerOf(fileName.left(fileName.size() - 4)) == 0;
+    const bool undoable = layer >= 0 && lastLayer >= 0 && lastLayer <= 9 && plainStaysPlain;
     QString name = path;
     for (int pass = 1; pass <= passes; ++pass) {
         naming.name(name, firstMode, static_cast<qint16>(passes), answerYes);

@@ -11,6 +11,8 @@ class TestLayerNaming : public QObject
 private slots:
     void outputNames_data();
     void outputNames();
+    void unmixGivesBackWhatMixWasGiven_data();
+    void unmixGivesBackWhatMixWasGiven();
     void pathSplitsAtTheLastSeparator_data();
     void pathSplitsAtTheLastSeparator();
 };
@@ -69,7 +71,13 @@ void TestLayerNaming::outputNames_data()
         << "notes.gz" << unmix << 1 << yes << notMixed << "notes.gz.MX1";
     QTest::newRow("unmix two-digit layer, yes")
         << "data.MX12" << unmix << 1 << yes << notMixed << "data";
-    QTest::newRow("unmix inner mark") << "a.MXb.MX1" << unmix << 1 << 0 << none << "a";
+    // Only the last layer mark comes off; an earlier ".MX" is the original name's.
+    QTest::newRow("unmix inner mark") << "a.MXb.MX1" << unmix << 1 << 0 << none << "a.MXb";
+    QTest::newRow("unmix mixed video") << "clip.MXF.MX1" << unmix << 1 << 0 << none << "clip.MXF";
+    QTest::newRow("unmix layer of a layer name")
+        << "x.MX1.MX2" << unmix << 1 << 0 << none << "x.MX1.MX1";
+    QTest::newRow("unmix inner mark, not a layer name, yes")
+        << "a.MXb.MXc" << unmix << 1 << yes << notMixed << "a.MXb.MX1";
     QTest::newRow("unmix layer 0, yes") << "x.MX0" << unmix << 1 << yes << notMixed << "x.MX1";
     QTest::newRow("unmix lower case, yes")
         << "report.doc.mx1" << unmix << 1 << yes << notMixed << "report.doc.mx1.MX1";
@@ -110,6 +118,80 @@ void TestLayerNaming::outputNames()
     QCOMPARE(run.cancel, output.isEmpty() ? 1 : 0);
     if (!output.isEmpty())
         QCOMPARE(run.newname, folder + output);
+}
+
+void TestLayerNaming::unmixGivesBackWhatMixWasGiven_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("layer"); // the layer the name already carries, 0 for a plain name
+
+    // Every kind of name Mix keeps whole. Not here: layer 9, which comes round
+    // to layer 1, and a longer extension such as ".MX12", which Mix replaces.
+    QTest::newRow("plain") << "report.doc" << 0;
+    QTest::newRow("mark before the extension") << "a.MXb.doc" << 0;
+    QTest::newRow("mark in the extension") << "clip.MXF" << 0;
+    QTest::newRow("mark in the extension, mixed") << "clip.MXF.MX1" << 1;
+    QTest::newRow("inner mark, mixed") << "a.MXb.MX1" << 1;
+    QTest::newRow("layer name mixed again") << "x.MX1.MX1" << 1;
+    QTest::newRow("layer 0") << "x.MX0" << 0;
+    QTest::newRow("lower case layer") << "report.doc.mx1" << 0;
+    QTest::newRow("trailing dot") << "file." << 0;
+    QTest::newRow("trailing dot, mixed") << "file..MX1" << 1;
+    QTest::newRow("bare mark") << ".MX" << 0;
+    QTest::newRow("bare layer") << ".MX1" << 1;
+    QTest::newRow("layer 8") << "report.doc.MX8" << 8;
+    QTest::newRow("without dot") << "MX1" << 0;
+}
+
+// Mix with any pass count, then UnMix with as many, on real files with Auto
+// delete: the folder holds the first name again with its bytes, and a file
+// named like a shorter part of the name is left alone.
+void TestLayerNaming::unmixGivesBackWhatMixWasGiven()
+{
+    QFETCH(QString, name);
+    QFETCH(int, layer);
+
+    const QString folder = QStringLiteral("old.MX1.folder");
+    const QString password = QStringLiteral("Secret pass");
+    const QByteArray original = "the original, layer " + QByteArray::number(layer);
+    for (int passes = 1; layer + passes <= 9; ++passes) {
+        RunFixture fixture;
+        QVERIFY(QDir(fixture.dir.path()).mkdir(folder));
+        const QString input = folder + QDir::separator() + name;
+        fixture.write(input, original);
+        QStringList bystanders;
+        for (qsizetype mark = name.indexOf(QStringLiteral(".MX"), 1); mark > 0;
+             mark = name.indexOf(QStringLiteral(".MX"), mark + 1)) {
+            bystanders.append(name.left(mark));
+            fixture.write(folder + QDir::separator() + bystanders.last(), "unrelated");
+        }
+        fixture.ui.answers = {answerYes};
+        fixture.ask(input, password, 1, QString::number(passes), true);
+        fixture.run();
+        // Auto delete leaves the last layer alone beside the bystanders.
+        QStringList made = QDir(fixture.path(folder)).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &bystander : std::as_const(bystanders))
+            made.removeOne(bystander);
+        QCOMPARE(made.size(), 1);
+        const QString output = made.first();
+        QVERIFY(output != name);
+
+        fixture.ui.answers = {answerYes};
+        fixture.ask(folder + QDir::separator() + output, password, 2, QString::number(passes),
+                    true);
+        fixture.run();
+
+        const QString at = QStringLiteral("%1 passes, by %2").arg(passes).arg(output);
+        QStringList left = bystanders;
+        left.append(name);
+        left.sort();
+        QCOMPARE(QDir(fixture.path(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 left);
+        QVERIFY2(fixture.read(input) == original, qPrintable(at));
+        for (const QString &bystander : std::as_const(bystanders))
+            QVERIFY2(fixture.read(folder + QDir::separator() + bystander) == "unrelated",
+                     qPrintable(at));
+    }
 }
 
 void TestLayerNaming::pathSplitsAtTheLastSeparator_data()
