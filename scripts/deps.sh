@@ -1,5 +1,6 @@
 # Installs the Debian packages that building, testing and running need,
-# when any of them is missing. Sourced by scripts/test and scripts/run.
+# when any of them is missing: as root, or through sudo. Without either it
+# names them and fails. Sourced by scripts/test and scripts/run.
 # libasan8 and libubsan1 are g++'s sanitizer runtimes; clang builds the fuzz
 # targets, and libclang-rt-14-dev holds libFuzzer and clang's own runtimes.
 vantrel_packages=(
@@ -24,7 +25,13 @@ vantrel_packages=(
     shared-mime-info
     qt6-base-private-dev
     openbox
+    # setpriv, for this script's own test as an unprivileged user.
+    util-linux
 )
+# A list of its own, for the script's test.
+if [ -n "${VANTREL_PACKAGES:-}" ]; then
+    read -r -a vantrel_packages <<<"$VANTREL_PACKAGES"
+fi
 
 vantrel_missing=()
 for package in "${vantrel_packages[@]}"; do
@@ -34,12 +41,17 @@ for package in "${vantrel_packages[@]}"; do
 done
 
 if ((${#vantrel_missing[@]})); then
-    echo "Installing missing packages: ${vantrel_missing[*]}"
     if [ "$(id -u)" -eq 0 ]; then
         as_root=(env)
-    else
+    elif command -v sudo >/dev/null; then
         as_root=(sudo env)
+    else
+        echo "vantrel: missing packages: ${vantrel_missing[*]};" \
+            "install them as root (apt-get install ${vantrel_missing[*]})" >&2
+        # Sourced, this fails the script that sourced it; run, it exits.
+        return 1 2>/dev/null || exit 1
     fi
+    echo "Installing missing packages: ${vantrel_missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
         "${vantrel_missing[@]}"
