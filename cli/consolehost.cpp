@@ -243,19 +243,13 @@ std::unique_ptr<OutputFile> InterruptibleFiles::openWrite(const QString &path, i
     return file ? std::make_unique<InterruptibleOutput>(std::move(file)) : nullptr;
 }
 
-bool InterruptibleFiles::remove(const QString &path, const FileIdentity &expected)
+bool InterruptibleFiles::remove(const QString &path, const FileIdentity &expected,
+                                const QString &output, const FileIdentity &written)
 {
     if (refused())
         return false;
     refusal.clear();
-    return disk.remove(path, expected);
-}
-
-std::optional<FileIdentity> InterruptibleFiles::identify(const QString &path)
-{
-    // Only looks: it changes nothing, so a signal need not stop it.
-    refusal.clear();
-    return disk.identify(path);
+    return disk.remove(path, expected, output, written);
 }
 
 QString InterruptibleFiles::errorString() const

@@ -80,8 +80,8 @@ class InterruptibleFiles : public ByteFiles
 public:
     std::unique_ptr<InputFile> openRead(const QString &path) override;
     std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override;
-    bool remove(const QString &path, const FileIdentity &expected) override;
-    std::optional<FileIdentity> identify(const QString &path) override;
+    bool remove(const QString &path, const FileIdentity &expected, const QString &output,
+                const FileIdentity &written) override;
     QString errorString() const override;
     QChar separator() const override { return disk.separator(); }
 

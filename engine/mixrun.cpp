@@ -228,19 +228,9 @@ void MixEngine::flushfile(const QString &path)
 
 bool MixEngine::deleteRead(const QString &path, const FileIdentity &read)
 {
-    // An output replaced or removed by another program since this run wrote
-    // it is no copy of the input: the input is then all there is.
-    QString reason;
-    const std::optional<FileIdentity> output = files.identify(run.newname);
-    if (!output)
-        reason = files.errorString();
-    else if (*output != passWritten)
-        reason = QStringLiteral("The output changed during the run; the input was kept");
-    else if (!files.remove(path, read))
-        reason = files.errorString();
-    if (reason.isEmpty())
+    if (files.remove(path, read, run.newname, passWritten))
         return true;
-    tellFailure(QStringLiteral("CANNOT DELETE THE FILE"), path, reason,
+    tellFailure(QStringLiteral("CANNOT DELETE THE FILE"), path, files.errorString(),
                 QStringLiteral("DELETE ERROR !"));
     return false;
 }

@@ -636,50 +636,47 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
     return file;
 }
 
-bool DiskFiles::remove(const QString &path, const FileIdentity &expected)
+bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const QString &output,
+                       const FileIdentity &written)
 {
-    // The name is moved aside before the file is checked, so the file that
+    // The name is moved aside before the files are checked, so the file that
     // is checked is the one removed: another program's file put under the
     // name between a check and a removal would otherwise go instead. Only
     // the move's own answer tells that a file is gone.
     const QByteArray named = fileNameBytes(path);
     const std::optional<QByteArray> aside = moveAside(named);
-    if (!aside) {
-        if (errno == ENOENT)
-            return true;
+    if (!aside && errno != ENOENT) {
         lastError = lastSystemReason();
         return false;
     }
+    // An output replaced or removed by another program is no copy of the
+    // input: the input is then all there is.
     struct stat found {
     };
-    if (::stat(aside->constData(), &found) != 0) {
-        lastError = lastSystemReason();
-        moveBack(*aside, named);
-        return false;
+    std::optional<QString> failure;
+    if (::stat(fileNameBytes(output).constData(), &found) != 0)
+        failure = lastSystemReason();
+    else if (identityOf(found) != written)
+        failure = QStringLiteral("The output changed during the run");
+    if (!aside) {
+        if (failure)
+            lastError = *failure + QStringLiteral("; the input is gone");
+        return !failure;
     }
-    if (identityOf(found) == expected) {
-        if (::unlink(aside->constData()) == 0)
-            return true;
+    if (failure) {
+        lastError = *failure + QStringLiteral("; the input was kept");
+    } else if (::stat(aside->constData(), &found) != 0) {
         lastError = lastSystemReason();
-        moveBack(*aside, named);
-        return false;
+    } else if (identityOf(found) != expected) {
+        lastError = QStringLiteral("The file changed during the run; it was kept");
+    } else if (::unlink(aside->constData()) == 0) {
+        return true;
+    } else {
+        lastError = lastSystemReason();
     }
-    lastError = moveBack(*aside, named)
-                    ? QStringLiteral("The file changed during the run; it was kept")
-                    : QStringLiteral("The file changed during the run; it was kept as %1")
-                          .arg(fileNameText(*aside));
+    if (!moveBack(*aside, named))
+        lastError += QStringLiteral(" as %1").arg(fileNameText(*aside));
     return false;
-}
-
-std::optional<FileIdentity> DiskFiles::identify(const QString &path)
-{
-    struct stat info {
-    };
-    if (::stat(fileNameBytes(path).constData(), &info) != 0) {
-        lastError = lastSystemReason();
-        return std::nullopt;
-    }
-    return identityOf(info);
 }
 
 QChar DiskFiles::separator() const

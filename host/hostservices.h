@@ -120,13 +120,13 @@ public:
     // The output gets the permissions given, less what the user keeps from
     // new files; replacing an older file, it is never more open than that.
     virtual std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) = 0;
-    // Removes the file at path only while it is still the file expected: a
-    // file put under that name meanwhile, or changed, is kept, and that is a
-    // failure. A file the removal finds gone counts as removed. Any failure
-    // sets errorString.
-    virtual bool remove(const QString &path, const FileIdentity &expected) = 0;
-    // The file at path now; nothing, with errorString set, when there is none.
-    virtual std::optional<FileIdentity> identify(const QString &path) = 0;
+    // Removes the file at path only while it is still the file expected and
+    // the file at output is still the one written from it: a file put under
+    // either name meanwhile, or changed, keeps the file at path, and that is
+    // a failure. A file the removal finds gone counts as removed, as long as
+    // the output is in place. Any failure sets errorString.
+    virtual bool remove(const QString &path, const FileIdentity &expected, const QString &output,
+                        const FileIdentity &written) = 0;
     virtual QString errorString() const = 0;
     // The separator between the folder and file parts of a path.
     virtual QChar separator() const = 0;
@@ -146,8 +146,8 @@ class DiskFiles : public ByteFiles
 public:
     std::unique_ptr<InputFile> openRead(const QString &path) override;
     std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override;
-    bool remove(const QString &path, const FileIdentity &expected) override;
-    std::optional<FileIdentity> identify(const QString &path) override;
+    bool remove(const QString &path, const FileIdentity &expected, const QString &output,
+                const FileIdentity &written) override;
     QString errorString() const override { return lastError; }
     QChar separator() const override;
 

@@ -185,25 +185,18 @@ public:
         return std::make_unique<FaultyOutputFile>(std::move(file), plan, path);
     }
 
-    bool remove(const QString &path, const FileIdentity &expected) override
+    bool remove(const QString &path, const FileIdentity &expected, const QString &output,
+                const FileIdentity &written) override
     {
         if (plan.fails(FileOperation::Remove, path)) {
             lastError = plan.reason;
             return false;
         }
-        if (!disk.remove(path, expected)) {
+        if (!disk.remove(path, expected, output, written)) {
             lastError = disk.errorString();
             return false;
         }
         return true;
-    }
-
-    std::optional<FileIdentity> identify(const QString &path) override
-    {
-        std::optional<FileIdentity> found = disk.identify(path);
-        if (!found)
-            lastError = disk.errorString();
-        return found;
     }
 
     QString errorString() const override { return lastError; }
