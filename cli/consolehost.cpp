@@ -1,5 +1,7 @@
 #include "consolehost.h"
 
+#include "host/filenames.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -12,9 +14,10 @@ namespace
 const QString doneTitle = QStringLiteral("DONE !");
 constexpr int barCells = 20;
 
+// A file name shown comes out with its own bytes, UTF-8 or not.
 void put(std::FILE *stream, const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = fileNameBytes(text);
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
@@ -152,7 +155,7 @@ int ConsoleUserInterface::askLayerQuestion(const Message &message)
                                        "answer with --yes or --no\n"));
         return answerNo;
     }
-    terminal.write(heading.toUtf8());
+    terminal.write(fileNameBytes(heading));
     return terminal.askYesNo(question).value_or(false) ? answerYes : answerNo;
 }
 

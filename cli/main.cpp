@@ -6,8 +6,7 @@
 #include "terminal.h"
 
 #include "engine/mixengine.h"
-
-#include <QFile>
+#include "host/filenames.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,7 +32,7 @@ constexpr std::size_t passwordLineCapacity = 4 * 32768;
 
 void tell(const QString &line)
 {
-    const QByteArray bytes = (QStringLiteral("vantrel-cli: ") + line + u'\n').toUtf8();
+    const QByteArray bytes = fileNameBytes(QStringLiteral("vantrel-cli: ") + line + u'\n');
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
@@ -57,9 +56,8 @@ struct Password {
 bool readPasswordFile(const QString &path, Password &password)
 {
     const bool standardInput = path == u"-";
-    const int fd = standardInput
-                       ? STDIN_FILENO
-                       : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = standardInput ? STDIN_FILENO
+                                 : ::open(fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         tell(QStringLiteral("cannot open the password file %1: %2")
                  .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -104,9 +102,10 @@ void wipeRunState(RunState &run)
 
 int main(int argc, char *argv[])
 {
+    // A name need not be UTF-8; its text keeps every byte for the disk.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(fileNameText(argv[i]));
     const ParsedArguments parsed = parseArguments(arguments);
     const Options &options = parsed.options;
     if (options.action == Options::Action::Help) {

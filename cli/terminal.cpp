@@ -1,5 +1,7 @@
 #include "terminal.h"
 
+#include "host/filenames.h"
+
 #include <cerrno>
 #include <csignal>
 
@@ -127,7 +129,8 @@ bool Terminal::readSecret(const char *prompt, SecretLine &line)
 std::optional<bool> Terminal::askYesNo(const QString &question) const
 {
     for (;;) {
-        write((question + QStringLiteral(" [Y/n] ")).toUtf8());
+        // The question names a file, which comes out with its own bytes.
+        write(fileNameBytes(question + QStringLiteral(" [Y/n] ")));
         QByteArray answer;
         for (;;) {
             char byte = 0;

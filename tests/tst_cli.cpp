@@ -1,6 +1,7 @@
 // vantrel-cli run as a process on real files, without a terminal: the bytes
 // and names the engine writes, many files with failures among them, the
 // layer questions, the password's sources, usage errors and a signal.
+#include "byteprocess.h"
 #include "clifixture.h"
 
 using namespace vantrel;
@@ -27,6 +28,10 @@ private slots:
     void argumentForms();
     void helpAndVersion_data();
     void helpAndVersion();
+    void namesNotUtf8RoundTrip_data();
+    void namesNotUtf8RoundTrip();
+    void namesNotUtf8InMessages_data();
+    void namesNotUtf8InMessages();
     void noProgressWhenStandardErrorIsNotATerminal();
     void signalLeavesNoPartialOutput();
 };
@@ -535,6 +540,109 @@ void TestCli::helpAndVersion()
     for (const QString &part : shown)
         QVERIFY2(result.out.contains(part.toUtf8()), qPrintable(part));
     QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestCli::namesNotUtf8RoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("Latin-1 name") << QByteArray("caf\xe9.txt");
+    QByteArray high;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        high.append(static_cast<char>(byte));
+    QTest::newRow("every byte from 0x80 to 0xFF") << high + ".bin";
+    QTest::newRow("invalid sequence between valid UTF-8")
+        << QByteArray("r\xc3\xa9sum\xc3\xa9 \xe2\x28\xa1\xf0\x9f\x98 \xe2\x82\xac.doc");
+}
+
+void TestCli::namesNotUtf8RoundTrip()
+{
+    QFETCH(QByteArray, name);
+
+    CliFixture cli;
+    const QByteArray folder = QFile::encodeName(cli.dir.path()) + '/';
+    const ByteNamedFiles cleanup(folder);
+    const QByteArray password = QFile::encodeName(cli.passwordFile);
+    const QByteArray bytes = contentFor(QString::fromLatin1(name), 25001);
+    writeByteNamed(folder + name, bytes);
+    const QList<QByteArray> unsetDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+    const QByteArray layer = name + ".MX1";
+    const ByteRun mix = runWithByteArguments(cliProgram.toUtf8(),
+                                             {"mix", "--delete", "--password-file", password, name},
+                                             folder, unsetDisplay);
+    QVERIFY2(mix.exited && mix.exitCode == 0, mix.err.constData());
+    QCOMPARE(mix.err, QByteArray());
+    // The line names both files with their own bytes.
+    QVERIFY2(mix.out.startsWith(name + " -> " + layer + ": DONE in ") && mix.out.endsWith("!\n"),
+             mix.out.toHex(' ').constData());
+    QList<QByteArray> expected{layer, "password"};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(byteNames(folder), expected);
+    QCOMPARE(readByteNamed(folder + layer), mixed(bytes, secretBytes));
+
+    const ByteRun unmix = runWithByteArguments(
+        cliProgram.toUtf8(), {"unmix", "--delete", "--password-file", password, layer}, folder,
+        unsetDisplay);
+    QVERIFY2(unmix.exited && unmix.exitCode == 0, unmix.err.constData());
+    QCOMPARE(unmix.err, QByteArray());
+    QVERIFY2(unmix.out.startsWith(layer + " -> " + name + ": DONE in "),
+             unmix.out.toHex(' ').constData());
+    expected = {name, "password"};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(byteNames(folder), expected);
+    QCOMPARE(readByteNamed(folder + name), bytes);
+}
+
+void TestCli::namesNotUtf8InMessages_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments"); // "PASSWORD" stands for --password-file FILE
+    QTest::addColumn<QByteArray>("errorStart");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("missing input") << QList<QByteArray>{"mix", "PASSWORD", "gone\xe9.txt"}
+                                   << QByteArray("gone\xe9.txt: ") << 1;
+    QTest::newRow("layer question")
+        << QList<QByteArray>{"mix", "--no", "PASSWORD", "caf\xe9.txt.MX1"}
+        << QByteArray("caf\xe9.txt.MX1: ALREADY MIXED !\nReMIX could destroy ! Continue ? No "
+                      "(answered by --no)\n")
+        << 1;
+    QTest::newRow("missing password file")
+        << QList<QByteArray>{"mix", "--password-file", "nowhere\xe9", "a.txt"}
+        << QByteArray("vantrel-cli: cannot open the password file nowhere\xe9: ") << 2;
+    QTest::newRow("unknown option") << QList<QByteArray>{"mix", "--\xe9t\xe9", "PASSWORD", "a.txt"}
+                                    << QByteArray("vantrel-cli: unknown option '--\xe9t\xe9'") << 2;
+    QTest::newRow("password file so named")
+        << QList<QByteArray>{"mix", "--password-file", "pass\xe9", "a.txt"} << QByteArray() << 0;
+}
+
+void TestCli::namesNotUtf8InMessages()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QByteArray, errorStart);
+    QFETCH(int, exitCode);
+
+    CliFixture cli;
+    const QByteArray folder = QFile::encodeName(cli.dir.path()) + '/';
+    const ByteNamedFiles cleanup(folder);
+    cli.write(QStringLiteral("a.txt"), QByteArray("text"));
+    writeByteNamed(folder + "caf\xe9.txt.MX1", QByteArray("layer"));
+    writeByteNamed(folder + "pass\xe9", secretBytes + '\n');
+    const qsizetype at = arguments.indexOf("PASSWORD");
+    if (at >= 0) {
+        arguments[at] = QFile::encodeName(cli.passwordFile);
+        arguments.insert(at, "--password-file");
+    }
+    const ByteRun result = runWithByteArguments(cliProgram.toUtf8(), arguments, folder,
+                                                {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+
+    QVERIFY(result.exited);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.err.startsWith(errorStart), result.err.toHex(' ').constData());
+    if (errorStart.isEmpty())
+        QCOMPARE(result.err, QByteArray());
+    QVERIFY2(!result.err.contains("\xef\xbf\xbd") && !result.out.contains("\xef\xbf\xbd"),
+             result.err.constData());
 }
 
 void TestCli::noProgressWhenStandardErrorIsNotATerminal()
