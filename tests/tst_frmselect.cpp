@@ -1,6 +1,7 @@
 // The file picker on a temporary folder tree: opening at the working
 // folder, browsing, picking by OK and by double-click, the separators of
-// the chosen path, Cancel and Escape, and a volume that cannot be read.
+// the chosen path, Cancel and Escape, a volume that cannot be read, and the
+// root folder listed where "/" is not a mount point.
 #include "frmfixture.h"
 
 #include "windows/frmmain.h"
@@ -22,6 +23,14 @@ using namespace vantrel::testing;
 namespace
 {
 
+// Where the volume holding path is mounted. Where "/" is not a mount point,
+// a folder on it is on no mounted volume, and the picker shows it on the root.
+QString volumeRootOf(const QString &path)
+{
+    const QString mountedAt = QStorageInfo(path).rootPath();
+    return mountedAt.isEmpty() ? QDir::rootPath() : mountedAt;
+}
+
 // The machine's volumes and one more that cannot be read, as a drive with
 // no medium would be.
 class VolumesWithAnEmptyDrive : public VolumeAccess
@@ -32,13 +41,37 @@ public:
     QList<Volume> volumes() const override
     {
         QList<Volume> all = VolumeAccess::volumes();
-        all.append({emptyRoot, emptyRoot + QStringLiteral(" [Disc]")});
+        // Next to the working folder's volume, so that one key reaches it
+        // without opening another volume on the way. The picker puts the
+        // root first even where it is not mounted.
+        const QString working = volumeRootOf(QDir::currentPath());
+        qsizetype at = working == QDir::rootPath() ? 0 : all.size();
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (all[i].rootPath == working)
+                at = i + 1;
+        all.insert(at, {emptyRoot, emptyRoot + QStringLiteral(" [Disc]")});
         return all;
     }
     bool canRead(const QString &rootPath) const override
     {
         return rootPath != emptyRoot && VolumeAccess::canRead(rootPath);
     }
+};
+
+// The mounts a machine shows, given: where "/" is not a mount point (a
+// container or a chroot) cannot be staged on the machine the tests run on.
+class GivenVolumes : public VolumeAccess
+{
+public:
+    explicit GivenVolumes(const QStringList &roots)
+    {
+        for (const QString &root : roots)
+            mounted.append({root, root + QStringLiteral(" [disk]")});
+    }
+    QList<Volume> volumes() const override { return mounted; }
+
+private:
+    QList<Volume> mounted;
 };
 
 QStringList texts(const QListWidget *list)
@@ -92,6 +125,8 @@ private slots:
     void closesWithoutTouchingInput();
     void selectTwiceKeepsOnePicker();
     void unreadableVolumeKeepsLists();
+    void rootFolderComesFirstOnce_data();
+    void rootFolderComesFirstOnce();
 
 private:
     template <typename T> T *pickerChild(const char *name) const
@@ -162,7 +197,10 @@ void TestFrmSelect::opensAtWorkingFolder()
     auto *drives = pickerChild<QComboBox>("Drive1");
     QVERIFY(drives->count() >= 1);
     QCOMPARE(drives->itemData(0).toString(), QDir::rootPath());
-    QCOMPARE(drives->currentData().toString(), QStorageInfo(root).rootPath());
+    QCOMPARE(drives->findData(QDir::rootPath(), Qt::UserRole, Qt::MatchExactly), 0);
+    for (int i = 1; i < drives->count(); ++i)
+        QVERIFY(drives->itemData(i).toString() != QDir::rootPath());
+    QCOMPARE(drives->currentData().toString(), volumeRootOf(root));
 
     auto *folders = pickerChild<QListWidget>("Dir1");
     QCOMPARE(picker->folderPath(), root);
@@ -342,6 +380,64 @@ void TestFrmSelect::unreadableVolumeKeepsLists()
     drives->setCurrentIndex(goodDrive);
     QCOMPARE(picker->folderPath(), drives->itemData(goodDrive).toString());
     QCOMPARE(answerer.shown.size(), 1);
+}
+
+void TestFrmSelect::rootFolderComesFirstOnce_data()
+{
+    QTest::addColumn<QStringList>("mounted");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("rootEntry");
+
+    QTest::newRow("root not a mount point")
+        << QStringList{"/dev", "/usr"} << QStringList{"/", "/dev", "/usr"} << "/";
+    QTest::newRow("root not a mount point, one mount")
+        << QStringList{"/usr"} << QStringList{"/", "/usr"} << "/";
+    QTest::newRow("root mounted") << QStringList{"/", "/usr"} << QStringList{"/", "/usr"}
+                                  << "/ [disk]";
+    QTest::newRow("root mounted after others")
+        << QStringList{"/usr", "/"} << QStringList{"/", "/usr"} << "/ [disk]";
+    QTest::newRow("root mounted twice")
+        << QStringList{"/", "/usr", "/"} << QStringList{"/", "/usr"} << "/ [disk]";
+}
+
+void TestFrmSelect::rootFolderComesFirstOnce()
+{
+    QFETCH(QStringList, mounted);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, rootEntry);
+
+    delete picker;
+    const GivenVolumes volumes(mounted);
+    picker = new frmSelect(input(), volumes);
+    picker->show();
+    picker->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(picker));
+
+    auto *drives = pickerChild<QComboBox>("Drive1");
+    // The working folder's volume joins the list when it is not there.
+    const QString working = volumeRootOf(root);
+    if (!listed.contains(working))
+        listed.append(working);
+    QStringList shown;
+    for (int i = 0; i < drives->count(); ++i)
+        shown.append(drives->itemData(i).toString());
+    QCOMPARE(shown, listed);
+    QCOMPARE(drives->itemText(0), rootEntry);
+    QCOMPARE(picker->folderPath(), root);
+
+    // The root entry opens the root folder, coming back from another volume.
+    const BoxAnswerer answerer;
+    drives->setFocus();
+    while (drives->currentIndex() < drives->count() - 1)
+        QTest::keyClick(drives, Qt::Key_Down);
+    while (drives->currentIndex() > 0)
+        QTest::keyClick(drives, Qt::Key_Up);
+    QCOMPARE(picker->folderPath(), QDir::rootPath());
+    auto *folders = pickerChild<QListWidget>("Dir1");
+    QCOMPARE(folders->item(0)->text(), QDir::rootPath());
+    QCOMPARE(folders->currentItem(), folders->item(0));
+    QCOMPARE(answerer.titles(), QStringList());
+    delete picker;
 }
 
 QTEST_MAIN(TestFrmSelect)

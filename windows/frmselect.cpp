@@ -16,6 +16,9 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vantrel
 {
 
@@ -70,6 +73,24 @@ Volume volumeOf(const QStorageInfo &storage)
     return {storage.rootPath(), entry};
 }
 
+Volume rootVolume()
+{
+    return {QDir::rootPath(), QDir::rootPath()};
+}
+
+// The root folder heads the list, once, mounted or not: in a container or a
+// chroot "/" need not be a mount point, and its folders are there all the same.
+QList<Volume> withRootFirst(const QList<Volume> &volumes)
+{
+    const auto isRoot = [](const Volume &volume) { return volume.rootPath == QDir::rootPath(); };
+    QList<Volume> listed;
+    std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(listed),
+                 [&](const Volume &volume) { return !isRoot(volume); });
+    const auto mountedRoot = std::find_if(volumes.begin(), volumes.end(), isRoot);
+    listed.prepend(mountedRoot != volumes.end() ? *mountedRoot : rootVolume());
+    return listed;
+}
+
 QString joined(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
@@ -88,11 +109,8 @@ QList<Volume> VolumeAccess::volumes() const
         seen.append(storage.rootPath());
         found.append(volumeOf(storage));
     }
-    std::sort(found.begin(), found.end(), [](const Volume &one, const Volume &other) {
-        if (one.rootPath == QDir::rootPath() || other.rootPath == QDir::rootPath())
-            return one.rootPath == QDir::rootPath() && other.rootPath != QDir::rootPath();
-        return one.rootPath < other.rootPath;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Volume &one, const Volume &other) { return one.rootPath < other.rootPath; });
     return found;
 }
 
@@ -174,14 +192,17 @@ void frmSelect::Form_Load()
 {
     // Each opening starts at the program's working folder and its volume.
     const QString start = QDir::currentPath();
-    shownVolumes = access.volumes();
+    shownVolumes = withRootFirst(access.volumes());
     selectVolumeOf(start);
     setFolderPath(start);
 }
 
 void frmSelect::selectVolumeOf(const QString &path)
 {
-    const Volume current = volumeOf(QStorageInfo(path));
+    // Where "/" is not a mount point, a folder on it lies on no mounted volume.
+    const QStorageInfo storage(path);
+    const Volume current =
+        storage.isValid() && !storage.rootPath().isEmpty() ? volumeOf(storage) : rootVolume();
     qsizetype index = -1;
     for (qsizetype i = 0; i < shownVolumes.size(); ++i)
         if (shownVolumes[i].rootPath == current.rootPath)

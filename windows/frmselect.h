@@ -28,7 +28,8 @@ class VolumeAccess
 {
 public:
     virtual ~VolumeAccess() = default;
-    // Mounted volumes with real file systems, the root first.
+    // Mounted volumes with real file systems, in the order of their paths.
+    // The picker puts the root folder first, whether it is among them or not.
     virtual QList<Volume> volumes() const;
     virtual bool canRead(const QString &rootPath) const;
 
