@@ -8,11 +8,13 @@
 #include "engine/mixengine.h"
 #include "host/filenames.h"
 
+#include <alloca.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace vantrel;
@@ -29,6 +31,13 @@ constexpr int exitUsage = 2;
 // have (UTF-8 takes at most four bytes for one), so cutting a longer line
 // here cannot turn it into one the password check accepts.
 constexpr std::size_t passwordLineCapacity = 4 * 32768;
+
+// Cleared below main's frame when the command ends: far more than the engine
+// and Qt's conversions reach, which leave pieces of the password in their frames.
+constexpr std::size_t stackCleared = 256 * 1024;
+
+// Set at start when standard input was closed; /dev/null stands in for it.
+bool standardInputClosed = false;
 
 void tell(const QString &line)
 {
@@ -53,9 +62,31 @@ struct Password {
     }
 };
 
+// Opens /dev/null on each of the standard descriptors that is closed, so that
+// no file opened later takes its number and is read or written as it. False
+// when one cannot be opened.
+bool openClosedStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == STDIN_FILENO)
+            standardInputClosed = true;
+        // The lowest free number: the ones below are open by now.
+        if (::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd)
+            return false;
+    }
+    return true;
+}
+
 bool readPasswordFile(const QString &path, Password &password)
 {
     const bool standardInput = path == u"-";
+    const QString source = standardInput ? QStringLiteral("standard input") : path;
+    if (standardInput && standardInputClosed) {
+        tell(QStringLiteral("cannot read the password from standard input: it is closed"));
+        return false;
+    }
     const int fd = standardInput ? STDIN_FILENO
                                  : ::open(fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -63,14 +94,21 @@ bool readPasswordFile(const QString &path, Password &password)
                  .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
+    // A terminal would show the password as it is typed.
+    const bool terminal = isTerminal(fd);
     SecretLine line(passwordLineCapacity);
-    const bool read = line.readFrom(fd) == SecretLine::Outcome::Line;
+    const bool read = !terminal && line.readFrom(fd) == SecretLine::Outcome::Line;
     if (!standardInput)
         ::close(fd);
+    if (terminal) {
+        tell(QStringLiteral("cannot read the password from %1: it is a terminal, which would "
+                            "echo it; leave out --password-file to be asked without echo")
+                 .arg(source));
+        return false;
+    }
     if (!read) {
         tell(QStringLiteral("cannot read the password from %1: %2")
-                 .arg(standardInput ? QStringLiteral("standard input") : path,
-                      QString::fromLocal8Bit(std::strerror(line.error()))));
+                 .arg(source, QString::fromLocal8Bit(std::strerror(line.error()))));
         return false;
     }
     password.typed = line.text();
@@ -90,6 +128,8 @@ bool askPassword(Terminal &terminal, Password &password)
     return true;
 }
 
+// Between runs too: each run's key replaces the last one's, which would be
+// given back uncleared.
 void wipeRunState(RunState &run)
 {
     cli::wipe(run.password);
@@ -98,40 +138,29 @@ void wipeRunState(RunState &run)
     run.lgth = 0;
 }
 
-} // namespace
+// The signal that ended the command, or 0, and its exit status.
+struct Ending {
+    int status = exitFinished;
+    int signal = 0;
+};
 
-int main(int argc, char *argv[])
+// Everything that holds the password happens in here, in frames below main's,
+// so that main can clear them once it returns.
+[[gnu::noinline]] Ending runCommand(const Options &options)
 {
-    // A name need not be UTF-8; its text keeps every byte for the disk.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(fileNameText(argv[i]));
-    const ParsedArguments parsed = parseArguments(arguments);
-    const Options &options = parsed.options;
-    if (options.action == Options::Action::Help) {
-        std::fputs(helpText, stdout);
-        return exitFinished;
-    }
-    if (options.action == Options::Action::Version) {
-        std::puts("vantrel-cli " VANTREL_VERSION);
-        return exitFinished;
-    }
-    if (!parsed.error.isEmpty())
-        return usageError(parsed.error);
-
     installSignalHandlers();
     Terminal terminal;
     Password password;
     if (options.passwordFile) {
         if (!readPasswordFile(*options.passwordFile, password))
-            return exitUsage;
+            return {exitUsage};
     } else if (!terminal.available()) {
-        return usageError(QStringLiteral("no terminal to ask the password on: give "
-                                         "--password-file FILE (- for standard input)"));
+        return {usageError(QStringLiteral("no terminal to ask the password on: give "
+                                          "--password-file FILE (- for standard input)"))};
     } else if (!askPassword(terminal, password)) {
         password.wipe();
         tell(QStringLiteral("cannot read the password from the terminal"));
-        return exitUsage;
+        return {exitUsage};
     }
 
     ConsoleUserInterface ui(terminal, options.settings, isTerminal(STDERR_FILENO));
@@ -150,6 +179,7 @@ int main(int argc, char *argv[])
             break;
         ui.startRun(file, password.typed, password.verify);
         engine.cmdMix_Click();
+        wipeRunState(engine.state());
         allFinished = allFinished && ui.finished();
     }
 
@@ -157,9 +187,47 @@ int main(int argc, char *argv[])
     // the wipe clears the one copy instead of detaching a new one.
     ui.forgetPassword();
     password.wipe();
-    wipeRunState(engine.state());
+    return {allFinished ? exitFinished : exitStopped, interruptingSignal()};
+}
 
-    if (const int signal = interruptingSignal())
-        endBySignal(signal);
-    return allFinished ? exitFinished : exitStopped;
+// Clears the stack below the caller's frame, where the command's frames were.
+[[gnu::noinline]] void clearStackBelow()
+{
+    std::size_t size = stackCleared;
+    rlimit limit{};
+    // A stack limited to less is cleared as far as it safely goes.
+    if (::getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur / 2 < size)
+        size = limit.rlim_cur / 2;
+    explicit_bzero(alloca(size), size);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!openClosedStandardDescriptors())
+        return exitUsage;
+    // A name need not be UTF-8; its text keeps every byte for the disk.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(fileNameText(argv[i]));
+    const ParsedArguments parsed = parseArguments(arguments);
+    const Options &options = parsed.options;
+    if (options.action == Options::Action::Help) {
+        std::fputs(helpText, stdout);
+        return exitFinished;
+    }
+    if (options.action == Options::Action::Version) {
+        std::puts("vantrel-cli " VANTREL_VERSION);
+        return exitFinished;
+    }
+    if (!parsed.error.isEmpty())
+        return usageError(parsed.error);
+
+    const Ending ending = runCommand(options);
+    clearStackBelow();
+    if (ending.signal != 0)
+        endBySignal(ending.signal);
+    return ending.status;
 }

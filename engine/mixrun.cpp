@@ -5,6 +5,7 @@
 #include <QStringEncoder>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vantrel
@@ -173,7 +174,7 @@ void MixEngine::checkpass()
     }
     // The key holds one code of the single-byte code page per character,
     // and its length must fit lgth.
-    const std::optional<QByteArray> key = singleByteText(typed);
+    std::optional<QByteArray> key = singleByteText(typed);
     QString problem;
     if (!key)
         problem = QStringLiteral("THE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED") +
@@ -181,6 +182,9 @@ void MixEngine::checkpass()
     else if (key->size() > std::numeric_limits<qint16>::max())
         problem = QStringLiteral("THE PASSWORD IS TOO LONG") + carriageReturn +
                   QStringLiteral("USE 32767 CHARACTERS AT MOST");
+    // Only looked at: the run makes its key again, and this copy is not left behind.
+    if (key)
+        explicit_bzero(key->data(), static_cast<std::size_t>(key->size()));
     if (!problem.isEmpty()) {
         ui.message({problem, QStringLiteral("BAD PASS !"), Buttons::Ok, MessageKind::Error});
         selecttext(Control::txtPass);

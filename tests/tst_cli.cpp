@@ -22,6 +22,8 @@ private slots:
     void passwordSources();
     void unusablePassword_data();
     void unusablePassword();
+    void longestPassword_data();
+    void longestPassword();
     void usageErrors_data();
     void usageErrors();
     void argumentForms_data();
@@ -409,6 +411,45 @@ void TestCli::unusablePassword()
              QStringLiteral("a.txt: ") + message + QStringLiteral("b.txt: ") + message);
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(cli.names(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+}
+
+void TestCli::longestPassword_data()
+{
+    QTest::addColumn<int>("characters");
+
+    QTest::newRow("32767 characters, the most") << 32767;
+    QTest::newRow("32768 characters, one too many") << 32768;
+}
+
+void TestCli::longestPassword()
+{
+    QFETCH(int, characters);
+
+    // Windows-1252 characters of three bytes each in UTF-8, the most one takes
+    // there, so the line read is as long as an accepted password's can be.
+    const QString threeBytes = QStringLiteral("€‚„…†‡‰‹‘’“”•–—™›");
+    QString password;
+    for (int i = 0; i < characters; ++i)
+        password += threeBytes.at(i % threeBytes.size());
+    QCOMPARE(password.toUtf8().size(), 3 * characters);
+    CliFixture cli(password.toUtf8() + '\n');
+    // Longer than two keys, so a key cut short would mix other bytes.
+    const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 70000);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    const CliResult result =
+        cli.run(withPassword(cli, {QStringLiteral("mix"), QStringLiteral("a.txt")}));
+
+    if (characters > 32767) {
+        QCOMPARE(QString::fromUtf8(result.err),
+                 QStringLiteral("a.txt: BAD PASS !\nTHE PASSWORD IS TOO LONG\nUSE 32767 "
+                                "CHARACTERS AT MOST\n"));
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
+        return;
+    }
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(bytes, singleByteText(password).value()));
 }
 
 void TestCli::usageErrors_data()
