@@ -26,6 +26,7 @@ volatile sig_atomic_t receivedSignal = 0;
 volatile sig_atomic_t echoIsOff = 0;
 int echoTerminal = -1;
 termios settingsBeforeSecret{};
+const char *secretPrompt = "";
 
 void onEndingSignal(int signal)
 {
@@ -56,6 +57,57 @@ void writeAll(int fd, const char *data, std::size_t length)
     }
 }
 
+sigset_t stopSignalOnly()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    return set;
+}
+
+// Ctrl+Z: the shell gets the terminal back as it was while the program is
+// stopped, and a prompt it stopped at hides what is typed again when it
+// continues.
+void onStopSignal(int)
+{
+    const int savedErrno = errno;
+    const bool atPrompt = echoIsOff;
+    if (atPrompt)
+        ::tcsetattr(echoTerminal, TCSANOW, &settingsBeforeSecret);
+
+    // Stops by the default action, once the signal is unblocked.
+    struct sigaction stop {
+    };
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction own {
+    };
+    ::sigaction(SIGTSTP, &stop, &own);
+    ::raise(SIGTSTP);
+    const sigset_t stopOnly = stopSignalOnly();
+    sigset_t held;
+    ::sigprocmask(SIG_UNBLOCK, &stopOnly, &held);
+    // Continued (SIGCONT).
+    ::sigprocmask(SIG_SETMASK, &held, nullptr);
+    ::sigaction(SIGTSTP, &own, nullptr);
+
+    if (atPrompt && echoIsOff) {
+        // Taken again: the settings may have been changed while stopped.
+        termios settings{};
+        if (::tcgetattr(echoTerminal, &settings) == 0) {
+            settingsBeforeSecret = settings;
+            settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            ::tcsetattr(echoTerminal, TCSANOW, &settings);
+        }
+        // The terminal dropped the part of the line typed before Ctrl+Z.
+        std::size_t length = 0;
+        while (secretPrompt[length] != 0)
+            ++length;
+        writeAll(echoTerminal, secretPrompt, length);
+    }
+    errno = savedErrno;
+}
+
 } // namespace
 
 void installSignalHandlers()
@@ -68,8 +120,20 @@ void installSignalHandlers()
         sigaddset(&action.sa_mask, each);
     // No SA_RESTART: a question waiting for its answer returns at a signal.
     action.sa_flags = 0;
+    sigaddset(&action.sa_mask, SIGTSTP);
     for (int each : endingSignals)
         ::sigaction(each, &action, nullptr);
+
+    // A stop that whoever started the program ignores stays ignored.
+    struct sigaction stop {
+    };
+    if (::sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN) {
+        stop.sa_handler = onStopSignal;
+        stop.sa_mask = action.sa_mask;
+        // A stop interrupts nothing: reads and writes go on after it.
+        stop.sa_flags = SA_RESTART;
+        ::sigaction(SIGTSTP, &stop, nullptr);
+    }
 }
 
 void beginRuns()
@@ -108,19 +172,30 @@ void Terminal::write(const QByteArray &bytes) const
 
 bool Terminal::readSecret(const char *prompt, SecretLine &line)
 {
+    // Ctrl+Z waits while the echo changes, so a stop finds it either way, not
+    // halfway.
+    const sigset_t stopOnly = stopSignalOnly();
+    sigset_t held;
+    ::sigprocmask(SIG_BLOCK, &stopOnly, &held);
     termios settings{};
-    if (::tcgetattr(fd, &settings) != 0)
+    if (::tcgetattr(fd, &settings) != 0) {
+        ::sigprocmask(SIG_SETMASK, &held, nullptr);
         return false;
+    }
     settingsBeforeSecret = settings;
     echoTerminal = fd;
+    secretPrompt = prompt;
     settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     echoIsOff = 1;
     // Echo goes off before the prompt shows, so nothing typed after it echoes.
     const bool quiet = ::tcsetattr(fd, TCSAFLUSH, &settings) == 0;
     write(QByteArray(prompt));
+    ::sigprocmask(SIG_SETMASK, &held, nullptr);
     const bool read = quiet && line.readFrom(fd) == SecretLine::Outcome::Line;
+    ::sigprocmask(SIG_BLOCK, &stopOnly, nullptr);
     ::tcsetattr(fd, TCSAFLUSH, &settingsBeforeSecret);
     echoIsOff = 0;
+    ::sigprocmask(SIG_SETMASK, &held, nullptr);
     // The line feed typed was not echoed.
     write(QByteArrayLiteral("\n"));
     return read;

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
@@ -22,6 +23,38 @@ namespace
 
 const QString secret = QStringLiteral("Secret pass");
 
+// What the program's standard input is; its output and errors are the terminal.
+enum class StandardInput { Terminal, Closed, WriteOnly };
+
+// Runs the program as a shell runs a job: in a process group of its own, in
+// the foreground of the terminal, under a parent in the terminal's session.
+// The kernel ignores Ctrl+Z in a group without such a parent. Tells the
+// test the program's process through report, and ends as the program ends.
+[[noreturn]] void runAsJob(const char *program, char *const argv[], int report)
+{
+    const pid_t job = ::fork();
+    if (job == 0) {
+        ::setpgid(0, 0);
+        // A group not yet in the foreground may take the terminal only so.
+        ::signal(SIGTTOU, SIG_IGN);
+        ::tcsetpgrp(STDOUT_FILENO, ::getpid());
+        ::signal(SIGTTOU, SIG_DFL);
+        ::execv(program, argv);
+        ::_exit(127);
+    }
+    ::setpgid(job, job);
+    [[maybe_unused]] const ssize_t written = ::write(report, &job, sizeof job);
+    ::close(report);
+    int status = 0;
+    while (::waitpid(job, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) {
+        ::signal(WTERMSIG(status), SIG_DFL);
+        ::kill(::getpid(), WTERMSIG(status));
+    }
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
 // The program with a pseudo-terminal as its controlling terminal and its
 // standard streams. The test keeps the terminal's own side open, to read
 // its settings after the program has ended.
@@ -30,7 +63,8 @@ class TerminalSession
 public:
     QByteArray transcript; // all the program wrote, and the terminal echoed
 
-    TerminalSession(const QString &folder, const QStringList &arguments, int columns = 100)
+    TerminalSession(const QString &folder, const QStringList &arguments, int columns = 100,
+                    StandardInput input = StandardInput::Terminal, bool asJob = false)
     {
         winsize size{};
         size.ws_row = 24;
@@ -46,6 +80,9 @@ public:
             argv.push_back(word.data());
         argv.push_back(nullptr);
         const QByteArray where = QFile::encodeName(folder);
+        int report[2] = {-1, -1};
+        if (asJob && ::pipe(report) != 0)
+            qFatal("pipe failed");
 
         child = ::fork();
         if (child == 0) {
@@ -53,11 +90,30 @@ public:
             ::ioctl(terminal, TIOCSCTTY, 0);
             for (int stream : {0, 1, 2})
                 ::dup2(terminal, stream);
+            if (input == StandardInput::Closed) {
+                ::close(STDIN_FILENO);
+            } else if (input == StandardInput::WriteOnly) {
+                const int writeOnly = ::open("/dev/null", O_WRONLY);
+                ::dup2(writeOnly, STDIN_FILENO);
+                ::close(writeOnly);
+            }
             ::close(master);
             ::close(terminal);
-            if (::chdir(where.constData()) == 0)
-                ::execv(program.constData(), argv.data());
+            if (::chdir(where.constData()) != 0)
+                ::_exit(127);
+            if (asJob) {
+                ::close(report[0]);
+                runAsJob(program.constData(), argv.data(), report[1]);
+            }
+            ::execv(program.constData(), argv.data());
             ::_exit(127);
+        }
+        programPid = child;
+        if (asJob) {
+            ::close(report[1]);
+            if (::read(report[0], &programPid, sizeof programPid) != sizeof programPid)
+                programPid = -1;
+            ::close(report[0]);
         }
     }
 
@@ -94,7 +150,26 @@ public:
         [[maybe_unused]] const ssize_t written = ::write(master, keys.constData(), keys.size());
     }
 
-    void signal(int number) const { ::kill(child, number); }
+    void signal(int number) const { ::kill(programPid, number); }
+
+    // True when the program is stopped, as by Ctrl+Z.
+    bool stopped() const
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(programPid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // The state follows the name, which is in parentheses.
+        const QByteArray line = stat.readAll();
+        const qsizetype nameEnd = line.lastIndexOf(')');
+        return nameEnd >= 0 && line.mid(nameEnd + 2, 1) == "T";
+    }
+
+    // The bytes typed on the terminal that no one has read.
+    int unread() const
+    {
+        int count = 0;
+        return ::ioctl(terminal, FIONREAD, &count) == 0 ? count : -1;
+    }
 
     // Waits for the program to end and reads the rest of what it wrote; the
     // wait status, or -1 when it did not end in time.
@@ -146,6 +221,7 @@ private:
     int master = -1;
     int terminal = -1;
     pid_t child = -1;
+    pid_t programPid = -1; // the child, or the job it runs
     bool ended = false;
     int waitStatus = 0;
     qsizetype seen = 0;
@@ -169,6 +245,10 @@ private slots:
     void layerQuestion();
     void signalAtAPrompt_data();
     void signalAtAPrompt();
+    void stopAtAPrompt_data();
+    void stopAtAPrompt();
+    void unusableStandardInput_data();
+    void unusableStandardInput();
     void progressFitsANarrowTerminal();
 };
 
@@ -327,6 +407,100 @@ void TestCliTerminal::signalAtAPrompt()
     QCOMPARE(cli.names(), (QStringList{QStringLiteral("a.txt.MX1"), QStringLiteral("b.txt")}));
     if (!before.isEmpty())
         QVERIFY(!session.transcript.contains(before));
+}
+
+void TestCliTerminal::stopAtAPrompt_data()
+{
+    QTest::addColumn<QByteArray>("prompt");
+    QTest::addColumn<QByteArray>("before"); // typed at the prompt before Ctrl+Z
+
+    QTest::newRow("Ctrl+Z at the password") << QByteArray("Enter password: ") << QByteArray();
+    QTest::newRow("Ctrl+Z halfway through the verify")
+        << QByteArray("Verify password: ") << QByteArray("Secr");
+}
+
+void TestCliTerminal::stopAtAPrompt()
+{
+    QFETCH(QByteArray, prompt);
+    QFETCH(QByteArray, before);
+
+    CliFixture cli;
+    const QByteArray bytes = everyByte(3000);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    TerminalSession session(cli.dir.path(), {QStringLiteral("mix"), QStringLiteral("a.txt")}, 100,
+                            StandardInput::Terminal, true);
+    const tcflag_t shellModes = session.localModes();
+    QVERIFY(shellModes & ECHO);
+
+    if (prompt == "Verify password: ") {
+        QVERIFY(session.waitFor("Enter password: "));
+        session.type("Secret pass\r");
+    }
+    QVERIFY(session.waitFor(prompt));
+    QVERIFY(!(session.localModes() & ECHO));
+    session.type(before);
+    QTest::qWait(100); // lets the terminal take the keys before Ctrl+Z
+    session.type("\x1a");
+    QTRY_VERIFY_WITH_TIMEOUT(session.stopped(), 30000);
+    // Stopped, the shell has the terminal as it was.
+    QCOMPARE(session.localModes(), shellModes);
+
+    session.signal(SIGCONT);
+    // The prompt comes again, echo off again; what was typed before is gone.
+    QVERIFY(session.waitFor(prompt));
+    QVERIFY(!(session.localModes() & ECHO));
+    session.type("Secret pass\r");
+    if (prompt == "Enter password: ") {
+        QVERIFY(session.waitFor("Verify password: "));
+        session.type("Secret pass\r");
+    }
+    const int status = session.finish();
+
+    QCOMPARE(exitCodeOf(status), 0);
+    QCOMPARE(session.localModes(), shellModes);
+    QVERIFY2(!session.transcript.contains("Secr"), session.transcript.constData());
+    QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(bytes, secret.toLatin1()));
+}
+
+void TestCliTerminal::unusableStandardInput_data()
+{
+    QTest::addColumn<StandardInput>("input");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray start = "vantrel-cli: cannot read the password from standard input: ";
+    // A terminal opened later would take the closed descriptor's number.
+    QTest::newRow("closed") << StandardInput::Closed << start + "it is closed";
+    QTest::newRow("the terminal, which echoes")
+        << StandardInput::Terminal
+        << start + "it is a terminal, which would echo it; leave out --password-file to be "
+                   "asked without echo";
+    QTest::newRow("open for writing only")
+        << StandardInput::WriteOnly << start + "Bad file descriptor";
+}
+
+void TestCliTerminal::unusableStandardInput()
+{
+    QFETCH(StandardInput, input);
+    QFETCH(QByteArray, message);
+
+    CliFixture cli;
+    cli.write(QStringLiteral("a.txt"), everyByte(3000));
+    TerminalSession session(cli.dir.path(),
+                            {QStringLiteral("mix"), QStringLiteral("--password-file"),
+                             QStringLiteral("-"), QStringLiteral("a.txt")},
+                            100, input);
+    // Typed at once: a program reading the terminal would take it as the password.
+    const QByteArray typed = "Secret pass\r";
+    session.type(typed);
+    const int status = session.finish();
+
+    QCOMPARE(exitCodeOf(status), 2);
+    // What the terminal echoes itself, with no program reading, left out.
+    QByteArray shown = session.transcript;
+    shown.replace("Secret pass\r\n", "");
+    QCOMPARE(shown, message + "\r\n");
+    QCOMPARE(session.unread(), typed.size());
+    QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
 }
 
 void TestCliTerminal::progressFitsANarrowTerminal()
