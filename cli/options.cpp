@@ -133,14 +133,18 @@ Options:
   --yes                 answer Yes to the layer questions without asking
   --no                  answer No to the layer questions without asking
   --password-file FILE  take the password from the first line of FILE
-                        (- for standard input) instead of asking for it
+                        (- for standard input; neither may be a terminal)
+                        instead of asking for it
   -h, --help            show this help and exit
   --version             show the version and exit
   --                    take every later argument as a FILE, even one
                         starting with "-"
 
 The password is asked once, without echo, on the terminal (/dev/tty), or read
-from --password-file; never from the command line or the environment.
+from --password-file; never from the command line or the environment. Ctrl+Z
+at the prompt gives the terminal back with its echo; fg shows the prompt again.
+Unless a signal ends it at a prompt, the program clears the memory that held
+the password before it exits.
 The layer questions ("ALREADY MIXED !", "FILE NOT MIXED !") are asked on the
 terminal, Yes by default; without a terminal, and without --yes or --no, they
 are answered No and the file is skipped.
@@ -156,7 +160,8 @@ Exit status:
   1  a run stopped (a failed check or file operation, or a No to a question);
      the files after it were still run
   2  usage error: unknown command or option, no FILE, both --yes and --no,
-     or no password source (no terminal and no readable --password-file)
+     or no password source (no terminal, or a --password-file that cannot be
+     read or is a terminal)
 A signal (Ctrl+C, SIGTERM, SIGHUP) stops the run in progress as a failure
 would, leaving no partial output, runs no further file, and ends the program.
 )";
