@@ -16,6 +16,7 @@ struct FaultLibrary {
     syscallfault_count_fn count = nullptr;
     syscallfault_logged_fn logged = nullptr;
     syscallfault_fired_fn fired = nullptr;
+    syscallfault_hook_fn hook = nullptr;
 
     template <typename Function> static Function find(const char *name)
     {
@@ -33,7 +34,8 @@ struct FaultLibrary {
         count = find<syscallfault_count_fn>("syscallfault_count");
         logged = find<syscallfault_logged_fn>("syscallfault_logged");
         fired = find<syscallfault_fired_fn>("syscallfault_fired");
-        return arm && disarm && refuseUnnamed && count && logged && fired;
+        hook = find<syscallfault_hook_fn>("syscallfault_hook");
+        return arm && disarm && refuseUnnamed && count && logged && fired && hook;
     }
 };
 

@@ -42,6 +42,13 @@ static int counts[GROUPS];
 static int fired;
 static int refuse_unnamed;
 static struct syscallfault_call fired_call;
+static int hook_group = -1;
+static int hook_occurrence;
+static void (*hook_function)(void *);
+static void *hook_data;
+static int hook_due; /* the hook's call was counted; it runs once the lock is released */
+/* Set while a hook runs: its own calls pass through untouched. */
+static _Thread_local int in_hook;
 static char *descriptor_paths[TRACKED_DESCRIPTORS]; /* non-null: opened in the folder */
 static int descriptor_flags[TRACKED_DESCRIPTORS];
 static struct logged *log_entries;
@@ -72,6 +79,15 @@ static void forget_descriptors(void)
     }
 }
 
+static void clear_hook(void)
+{
+    hook_group = -1;
+    hook_occurrence = 0;
+    hook_function = NULL;
+    hook_data = NULL;
+    hook_due = 0;
+}
+
 static void clear_log(void)
 {
     for (int i = 0; i < log_length; ++i)
@@ -98,6 +114,7 @@ __attribute__((visibility("default"))) void syscallfault_arm(const char *path, c
     memset(counts, 0, sizeof counts);
     fired = 0;
     memset(&fired_call, 0, sizeof fired_call);
+    clear_hook();
     armed = 1;
     pthread_mutex_unlock(&lock);
 }
@@ -114,7 +131,44 @@ __attribute__((visibility("default"))) void syscallfault_disarm(void)
     pthread_mutex_lock(&lock);
     armed = 0;
     forget_descriptors();
+    clear_hook();
     pthread_mutex_unlock(&lock);
+}
+
+static int group_named(const char *name)
+{
+    for (int g = 0; g < GROUPS; ++g)
+        if (name && strcmp(name, group_names[g]) == 0)
+            return g;
+    return -1;
+}
+
+__attribute__((visibility("default"))) void syscallfault_hook(const char *group, int occurrence,
+                                                              void (*hook)(void *), void *data)
+{
+    pthread_mutex_lock(&lock);
+    clear_hook();
+    hook_group = group_named(group);
+    hook_occurrence = occurrence;
+    hook_function = hook;
+    hook_data = data;
+    pthread_mutex_unlock(&lock);
+}
+
+/* Runs the hook when the call just counted was its call; called with the
+ * lock released, so the hook may make file calls of its own. */
+static void run_due_hook(void)
+{
+    pthread_mutex_lock(&lock);
+    void (*function)(void *) = hook_due ? hook_function : NULL;
+    void *data = hook_data;
+    hook_due = 0;
+    pthread_mutex_unlock(&lock);
+    if (!function)
+        return;
+    in_hook = 1;
+    function(data);
+    in_hook = 0;
 }
 
 __attribute__((visibility("default"))) int syscallfault_count(const char *group)
@@ -205,6 +259,8 @@ static int count_call(enum group group, const char *function, const char *path, 
     if (kept)
         log_entries[log_length++] = entry;
     const int count = ++counts[group];
+    if ((int)group == hook_group && count == hook_occurrence && hook_function)
+        hook_due = 1;
     const int fails = (int)group == fail_group && count == fail_occurrence && !fired;
     if (fails) {
         fired = 1;
@@ -221,6 +277,8 @@ static int path_call_fails(enum group group, const char *function, int dirfd, co
 {
     char resolved[PATH_MAX];
     int fails = 0;
+    if (in_hook)
+        return 0;
     pthread_mutex_lock(&lock);
     if (armed) {
         int counted = path_in_folder(dirfd, path, resolved, sizeof resolved);
@@ -230,6 +288,7 @@ static int path_call_fails(enum group group, const char *function, int dirfd, co
             fails = count_call(group, function, resolved, -1);
     }
     pthread_mutex_unlock(&lock);
+    run_due_hook();
     return fails;
 }
 
@@ -237,10 +296,13 @@ static int path_call_fails(enum group group, const char *function, int dirfd, co
 static int descriptor_call_fails(enum group group, const char *function, int fd)
 {
     int fails = 0;
+    if (in_hook)
+        return 0;
     pthread_mutex_lock(&lock);
     if (armed && fd >= 0 && fd < TRACKED_DESCRIPTORS && descriptor_paths[fd])
         fails = count_call(group, function, descriptor_paths[fd], descriptor_flags[fd]);
     pthread_mutex_unlock(&lock);
+    run_due_hook();
     return fails;
 }
 
@@ -252,7 +314,7 @@ static void track_descriptor(int fd, int dirfd, const char *path, int flags)
     pthread_mutex_lock(&lock);
     free(descriptor_paths[fd]);
     descriptor_paths[fd] = NULL;
-    if (armed && path_in_folder(dirfd, path, resolved, sizeof resolved)) {
+    if (armed && !in_hook && path_in_folder(dirfd, path, resolved, sizeof resolved)) {
         descriptor_paths[fd] = strdup(resolved);
         descriptor_flags[fd] = flags;
     }
@@ -273,8 +335,8 @@ static int unnamed_refused(int dirfd, const char *path)
 {
     char resolved[PATH_MAX];
     pthread_mutex_lock(&lock);
-    const int refused =
-        armed && refuse_unnamed && path_in_folder(dirfd, path, resolved, sizeof resolved);
+    const int refused = armed && refuse_unnamed && !in_hook &&
+                        path_in_folder(dirfd, path, resolved, sizeof resolved);
     pthread_mutex_unlock(&lock);
     return refused;
 }

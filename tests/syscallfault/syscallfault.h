@@ -39,6 +39,11 @@ typedef void (*syscallfault_arm_fn)(const char *folder, const char *group, int o
 /* While on, an open of an unnamed file (O_TMPFILE) in the armed folder is
  * refused with EOPNOTSUPP, uncounted, as on a file system without such files. */
 typedef void (*syscallfault_refuse_unnamed_fn)(int refuse);
+/* Before the occurrence-th counted call of group is passed on to the system,
+ * hook(data) is called once, with the library's lock released; calls the hook
+ * makes are neither counted, logged nor failed. Arming and disarming clear it. */
+typedef void (*syscallfault_hook_fn)(const char *group, int occurrence, void (*hook)(void *),
+                                     void *data);
 /* Stops counting and failing; the counts and the log stay readable. */
 typedef void (*syscallfault_disarm_fn)(void);
 /* Calls of group counted since the library was armed. */
