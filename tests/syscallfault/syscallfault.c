@@ -8,6 +8,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -671,4 +672,62 @@ int eaccess(const char *path, int how)
 {
     typedef int (*type)(const char *, int);
     PATH_CALL(ACCESS, eaccess, AT_FDCWD, path, AT_FDCWD, NULL, type, path, how);
+}
+
+/* Arming from the environment, for a program preloaded with the library that
+ * does not arm it itself (the console program run as a process):
+ * SYSCALLFAULT_FOLDER          the folder to arm on
+ * SYSCALLFAULT_SIGNAL          group:occurrence:signal, raised in the process
+ *                              just before that call (9 kills it, 19 stops it)
+ * SYSCALLFAULT_REFUSE_UNNAMED  1: refuse unnamed files there
+ * SYSCALLFAULT_COUNTS          a file that gets "group count" lines at exit */
+
+static int raised_signal;
+static char counts_file[PATH_MAX];
+
+static void raise_signal(void *data)
+{
+    (void)data;
+    raise(raised_signal);
+}
+
+static void write_counts(void)
+{
+    pthread_mutex_lock(&lock);
+    armed = 0;
+    int final_counts[GROUPS];
+    memcpy(final_counts, counts, sizeof counts);
+    pthread_mutex_unlock(&lock);
+    FILE *file = fopen(counts_file, "w");
+    if (!file)
+        return;
+    for (int g = 0; g < GROUPS; ++g)
+        fprintf(file, "%s %d\n", group_names[g], final_counts[g]);
+    fclose(file);
+}
+
+__attribute__((constructor)) static void arm_from_environment(void)
+{
+    const char *armed_folder = getenv("SYSCALLFAULT_FOLDER");
+    if (!armed_folder || !*armed_folder)
+        return;
+    syscallfault_arm(armed_folder, NULL, 0, 0);
+    const char *refuse = getenv("SYSCALLFAULT_REFUSE_UNNAMED");
+    syscallfault_refuse_unnamed(refuse && strcmp(refuse, "1") == 0);
+    const char *signal_call = getenv("SYSCALLFAULT_SIGNAL");
+    char group[sizeof fired_call.group];
+    int occurrence = 0;
+    if (signal_call &&
+        sscanf(signal_call, "%7[a-z]:%d:%d", group, &occurrence, &raised_signal) == 3) {
+        if (group_named(group) < 0) {
+            fprintf(stderr, "syscallfault: no group %s\n", group);
+            abort();
+        }
+        syscallfault_hook(group, occurrence, raise_signal, NULL);
+    }
+    const char *counts_path = getenv("SYSCALLFAULT_COUNTS");
+    if (counts_path && *counts_path) {
+        snprintf(counts_file, sizeof counts_file, "%s", counts_path);
+        atexit(write_counts);
+    }
 }
