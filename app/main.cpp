@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "host/filenames.h"
 #include "windows/frmmain.h"
 
 #include <QApplication>
@@ -22,11 +23,13 @@ bool displayAvailable(const vantrel::StartRequest &request)
 #endif
 }
 
+// QCoreApplication::arguments() would replace the bytes of a file name that
+// is not UTF-8; its text here gives the disk the same bytes back.
 QStringList argumentList(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(vantrel::fileNameText(argv[i]));
     return arguments;
 }
 
@@ -37,7 +40,8 @@ int main(int argc, char *argv[])
     // Help, version and usage errors need no display, so they come first.
     const vantrel::StartRequest request = vantrel::readCommandLine(argumentList(argc, argv));
     if (request.action == vantrel::StartRequest::Action::PrintAndEnd) {
-        std::fputs(request.text.toLocal8Bit().constData(),
+        // An argument the message quotes comes out with its own bytes.
+        std::fputs(vantrel::fileNameBytes(request.text).constData(),
                    request.exitStatus == 0 ? stdout : stderr);
         return request.exitStatus;
     }

@@ -8,10 +8,10 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <utility>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -151,21 +151,27 @@ inline QList<QByteArray> byteNames(const QByteArray &folder)
 }
 
 // Removes the files of a folder as it goes, under their exact names, which
-// QTemporaryDir's removal cannot reach.
+// QTemporaryDir's removal cannot reach; and the folder itself when asked.
 class ByteNamedFiles
 {
 public:
-    explicit ByteNamedFiles(QByteArray folder) : folder(std::move(folder)) {}
+    explicit ByteNamedFiles(QByteArray folder, bool andFolder = false)
+        : folder(std::move(folder)), andFolder(andFolder)
+    {
+    }
     ~ByteNamedFiles()
     {
         for (const QByteArray &name : byteNames(folder))
             ::unlink((folder + '/' + name).constData());
+        if (andFolder)
+            ::rmdir(folder.constData());
     }
     ByteNamedFiles(const ByteNamedFiles &) = delete;
     ByteNamedFiles &operator=(const ByteNamedFiles &) = delete;
 
 private:
     QByteArray folder;
+    bool andFolder;
 };
 
 // Writes a file under its exact bytes, or the test stops.

@@ -1,6 +1,8 @@
 // The program started as a process with the command lines a person or a file
 // manager gives it: help and version, usage errors, Qt's own options. Help,
 // version and usage errors answer without a display and without a window.
+#include "byteprocess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -62,6 +64,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void platformOptionOpensWindow();
+    void namesNotUtf8KeepTheirBytes_data();
+    void namesNotUtf8KeepTheirBytes();
 };
 
 void TestCommandLine::answersAndEnds_data()
@@ -167,6 +171,34 @@ void TestCommandLine::platformOptionOpensWindow()
     }
     QVERIFY2(!ended, qPrintable(err));
     QVERIFY2(!err.contains(QStringLiteral("no display")), qPrintable(err));
+}
+
+void TestCommandLine::namesNotUtf8KeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QByteArray>("quoted"); // in the message, with its own bytes
+
+    QTest::newRow("Latin-1 byte") << QByteArray("--caf\xe9") << QByteArray("'caf\xe9'");
+    QTest::newRow("invalid sequence between valid UTF-8")
+        << QByteArray("-r\xc3\xa9sum\xc3\xa9\xe2\x28\xa1")
+        << QByteArray("'r\xc3\xa9sum\xc3\xa9\xe2\x28\xa1'");
+}
+
+void TestCommandLine::namesNotUtf8KeepTheirBytes()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(QByteArray, quoted);
+
+    // An unknown option's message quotes it, as read from argv and printed.
+    // QProcess would hand the argument over as UTF-8.
+    const vantrel::testing::ByteRun run = vantrel::testing::runWithByteArguments(
+        VANTREL_PROGRAM, {argument}, "/", {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {},
+        20000);
+    QVERIFY2(run.exited, run.err.constData());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("vantrel: ") && run.err.contains(quoted),
+             run.err.toHex(' ').constData());
+    QVERIFY2(!run.err.contains("\xef\xbf\xbd"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,8 +1,10 @@
 // The main window driven as a person would: its controls, the interplay of
 // the level options with the delete boxes, the password checks and whole
 // runs on real files, with every message box answered.
+#include "byteprocess.h"
 #include "frmfixture.h"
 
+#include "host/filenames.h"
 #include "windows/frmmain.h"
 
 #include <QAccessible>
@@ -19,6 +21,12 @@
 #include <QUrl>
 #include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -135,10 +143,14 @@ private slots:
     void opensOnFile_data();
     void opensOnFile();
     void layerFileOpensReadyToUnmix();
+    void namesNotUtf8Open_data();
+    void namesNotUtf8Open();
 
     void fileDrops_data();
     void fileDrops();
     void textDragsStayText();
+    void namesNotUtf8Dropped_data();
+    void namesNotUtf8Dropped();
 
     void interplay_data();
     void interplay();
@@ -536,6 +548,62 @@ void TestFrmMain::layerFileOpensReadyToUnmix()
     QCOMPARE(readFile(dir.filePath(QStringLiteral("plan.txt"))), plain);
 }
 
+void TestFrmMain::namesNotUtf8Open_data()
+{
+    QTest::addColumn<QByteArray>("name"); // in a folder whose name is not UTF-8 either
+    QTest::addColumn<bool>("relative");   // to the working folder, that folder
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("Latin-1 name, relative")
+        << QByteArray("caf\xe9.txt") << true << QByteArray("caf\xe9.txt.MX1");
+    QTest::newRow("Latin-1 name, absolute")
+        << QByteArray("caf\xe9.txt") << false << QByteArray("caf\xe9.txt.MX1");
+    QByteArray high;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        high.append(static_cast<char>(byte));
+    QTest::newRow("every byte from 0x80 to 0xFF") << high << true << high + ".MX1";
+    QTest::newRow("layer file, invalid sequence between valid UTF-8")
+        << QByteArray("r\xc3\xa9sum\xc3\xa9\xe2\x28\xa1.doc.MX1") << true
+        << QByteArray("r\xc3\xa9sum\xc3\xa9\xe2\x28\xa1.doc");
+}
+
+void TestFrmMain::namesNotUtf8Open()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, relative);
+    QFETCH(QByteArray, output);
+
+    const QByteArray folder = QFile::encodeName(QDir(dir.path()).canonicalPath()) + "/d\xe9p\xf4t";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    const ByteNamedFiles cleanup(folder, true);
+    const bool unmix = name.endsWith(".MX1");
+    const QByteArray password = "Key 42";
+    const QByteArray plain = sampleBytes(23456);
+    writeByteNamed(folder + '/' + name, unmix ? mixed(plain, password) : plain);
+
+    {
+        // QDir::setCurrent would name another folder.
+        char *previous = ::getcwd(nullptr, 0);
+        QVERIFY(previous && ::chdir(folder.constData()) == 0);
+        reopenOn(fileNameText(relative ? name : folder + '/' + name));
+        QVERIFY(::chdir(previous) == 0);
+        std::free(previous);
+    }
+    // The box keeps the characters that stand for the bytes, shown or not.
+    QCOMPARE(child<QLineEdit>("txtInput")->text(), fileNameText(folder + '/' + name));
+    QCOMPARE(child<QRadioButton>("optUnMix")->isChecked(), unmix);
+
+    QTest::keyClicks(child<QLineEdit>("txtPass"), QString::fromLatin1(password));
+    QTest::keyClicks(child<QLineEdit>("txtVerify"), QString::fromLatin1(password));
+    BoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QCOMPARE(answerer.titles(), QStringList{"DONE !"});
+    QList<QByteArray> expected{name, output};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(byteNames(folder), expected);
+    QCOMPARE(readByteNamed(folder + '/' + output), unmix ? plain : mixed(plain, password));
+}
+
 void TestFrmMain::fileDrops_data()
 {
     QTest::addColumn<QString>("target");   // where the pointer is: a control of the window
@@ -626,6 +694,51 @@ void TestFrmMain::textDragsStayText()
     const DropAnswer onButton = dragAndDrop(child<QPushButton>("cmdMix"), data);
     QVERIFY(!onButton.dragAccepted && !onButton.dropAccepted);
     QCOMPARE(input->text(), QStringLiteral("/home/ann/letter.txt"));
+}
+
+void TestFrmMain::namesNotUtf8Dropped_data()
+{
+    QTest::addColumn<QByteArray>("path"); // below the test folder, escaped as in a URL
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("Latin-1 name") << QByteArray("/caf%E9.txt") << true;
+    QTest::newRow("in a folder not UTF-8, invalid sequence in the name")
+        << QByteArray("/d%E9p%F4t/r%C3%A9sum%C3%A9%E2(%A1.doc") << true;
+    QTest::newRow("folder not UTF-8") << QByteArray("/d%E9p%F4t") << false;
+}
+
+void TestFrmMain::namesNotUtf8Dropped()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, accepted);
+
+    const QByteArray top = QFile::encodeName(QDir(dir.path()).canonicalPath());
+    const QByteArray folder = top + "/d\xe9p\xf4t";
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    const ByteNamedFiles cleanupFolder(folder, true);
+    const ByteNamedFiles cleanupTop(top);
+    const QByteArray file = top + QByteArray::fromPercentEncoding(path);
+    if (accepted)
+        writeByteNamed(file, "dropped");
+
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + top + path)});
+    auto *input = child<QLineEdit>("txtInput");
+    input->setText(QStringLiteral("typed.txt"));
+    child<QLineEdit>("txtPass")->setText(QStringLiteral("pw"));
+    child<QLineEdit>("txtVerify")->setText(QStringLiteral("pw"));
+    const DropAnswer answer = dragAndDrop(input, data);
+    QCOMPARE(answer.dropAccepted, accepted);
+    if (!accepted) {
+        QCOMPARE(input->text(), QStringLiteral("typed.txt"));
+        return;
+    }
+    QCOMPARE(input->text(), fileNameText(file));
+
+    BoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QCOMPARE(answerer.titles(), QStringList{"DONE !"});
+    QCOMPARE(readByteNamed(file + ".MX1"), mixed("dropped", "pw"));
 }
 
 void TestFrmMain::interplay_data()

@@ -3,13 +3,14 @@
 #include "frmselect.h"
 #include "windowlook.h"
 
+#include "host/filenames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,6 +23,11 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QUrl>
+
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrel
 {
@@ -54,17 +60,49 @@ bool isLayerName(const QString &path)
            end[3] <= QLatin1Char('9');
 }
 
+// The working folder as the program's text. QDir::currentPath() replaces the
+// bytes of a folder name that is not UTF-8, and a file in it would be lost.
+QString workingFolder()
+{
+    char *bytes = ::getcwd(nullptr, 0);
+    if (!bytes)
+        return QDir::currentPath();
+    const QString folder = fileNameText(bytes);
+    std::free(bytes);
+    return folder;
+}
+
 // The path made absolute against the working folder, with "." steps and
 // doubled separators dropped. ".." steps stay: through a linked folder they
 // lead elsewhere than a shortened path would.
 QString absolutePath(const QString &path)
 {
-    const QStringList steps = QDir::current().absoluteFilePath(path).split(QLatin1Char('/'));
+    const QString absolute =
+        path.startsWith(QLatin1Char('/')) ? path : workingFolder() + QLatin1Char('/') + path;
+    const QStringList steps = absolute.split(QLatin1Char('/'));
     QStringList kept;
     for (const QString &step : steps)
         if (!step.isEmpty() && step != QLatin1String("."))
             kept.append(step);
     return QLatin1Char('/') + kept.join(QLatin1Char('/'));
+}
+
+// A local file's path from its URL. toLocalFile() decodes the path's
+// escaped bytes as UTF-8 and replaces those that are not; QUrl keeps them
+// escaped, so they are taken from there.
+QString localPath(const QUrl &url)
+{
+    const QString path =
+        fileNameText(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    // Another host's file, as toLocalFile() names it.
+    return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat info {
+    };
+    return ::stat(fileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The one local file a drag carries; empty when it carries several, a
@@ -74,8 +112,8 @@ QString singleLocalFile(const QMimeData *data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
-    const QString path = urls.first().toLocalFile();
-    return path.isEmpty() || QFileInfo(path).isDir() ? QString() : path;
+    const QString path = localPath(urls.first());
+    return path.isEmpty() || isFolder(path) ? QString() : path;
 }
 
 } // namespace
