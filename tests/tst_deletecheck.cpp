@@ -1,0 +1,286 @@
+// Auto delete removes only what the run read, unchanged, and only while the
+// run's output is still in place. Another program, or another run of this
+// one, acts on the files at an exact call of the run: the fault library's
+// hook runs it there, and the real disk layer meets what it did.
+#include "diskruns.h"
+#include "syscallfault/faultlibrary.h"
+
+#include <functional>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace
+{
+
+FaultLibrary library;
+
+const QString firstPassword = QStringLiteral("First run's p\u00e4ss");
+const QString otherPassword = QStringLiteral("Other run's pass");
+constexpr int inputSize = 25000;
+
+QByteArray key(const QString &password)
+{
+    return singleByteText(password).value();
+}
+
+QByteArray plain()
+{
+    return everyByte(inputSize);
+}
+
+QByteArray layer(int n, const QString &password = firstPassword)
+{
+    QByteArray bytes = plain();
+    for (int pass = 0; pass < n; ++pass)
+        bytes = mixed(bytes, key(password));
+    return bytes;
+}
+
+// Another run of the program on the same folder, as a second window or a
+// second vantrel-cli would make it.
+struct OtherRun {
+    ScriptedUi ui;
+    ScriptedClock clock;
+    DiskFiles disk;
+    MixEngine engine{ui, disk, clock};
+
+    void run(const QString &input, const QString &password, int mode)
+    {
+        ui.texts[Control::txtInput] = input;
+        ui.texts[Control::txtPass] = password;
+        ui.texts[Control::txtVerify] = password;
+        ui.texts[Control::cmbMulti] = QStringLiteral("1");
+        ui.checks[Control::chkDelete] = 1;
+        engine.state().multi = 1;
+        engine.state().mode = static_cast<qint16>(mode);
+        engine.cmdMix_Click();
+    }
+};
+
+// What the other program does, given the folder.
+using Interference = std::function<void(RunFixture &, OtherRun &)>;
+
+void replaceFile(RunFixture &fixture, const QString &name, const QByteArray &bytes)
+{
+    const QString fresh = fixture.write(QStringLiteral("fresh"), bytes);
+    QVERIFY(::rename(QFile::encodeName(fresh).constData(),
+                     QFile::encodeName(fixture.path(name)).constData()) == 0);
+}
+
+void appendTo(RunFixture &fixture, const QString &name, const QByteArray &bytes)
+{
+    QFile file(fixture.path(name));
+    QVERIFY(file.open(QIODevice::Append) && file.write(bytes) == bytes.size());
+}
+
+struct Case {
+    QString name;
+    int passes = 1;
+    // The call of the run before which the other program acts: the
+    // ordinal-th call of group on a file whose name ends in nameEnd. For the
+    // group "deletion", the first removal or move after nameEnd was put in
+    // place, however the disk layer goes about deleting.
+    QString group = QStringLiteral("deletion");
+    QString nameEnd = QStringLiteral("x.doc.MX1");
+    int ordinal = 1;
+    Interference interfere;
+    QString reason; // in the run's last box; empty: the run reports DONE
+    QMap<QString, QByteArray> left;
+    QStringList otherTitles; // the boxes of the other run, when there is one
+};
+
+// A case names only what it changes; the rest keeps its default. (g++ 12
+// warns of every member a designated initializer leaves out.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+QList<Case> cases()
+{
+    const QString original = QStringLiteral("x.doc");
+    const QString first = QStringLiteral("x.doc.MX1");
+    const QString changed = QStringLiteral("THE FILE CHANGED DURING THE RUN; IT WAS KEPT");
+    const QString outputChanged =
+        QStringLiteral("THE OUTPUT CHANGED DURING THE RUN; THE INPUT WAS KEPT");
+    const QByteArray tail(5000, 'z');
+    QByteArray rewritten = plain();
+    rewritten.replace(0, 4, "HEAD");
+    const QByteArray other = everyByte(inputSize).toBase64().left(inputSize);
+
+    QList<Case> all;
+    all.append(
+        {.name = QStringLiteral("original grew while the pass read it"),
+         .group = QStringLiteral("read"),
+         .nameEnd = original,
+         .ordinal = 2,
+         .interfere = [=](RunFixture &fixture, OtherRun &) { appendTo(fixture, original, tail); },
+         .reason = changed,
+         .left = {{original, plain() + tail}, {first, layer(1)}}});
+    all.append(
+        {.name = QStringLiteral("original's head rewritten before its deletion"),
+         .interfere = [=](RunFixture &fixture, OtherRun &) { fixture.write(original, rewritten); },
+         .reason = changed,
+         .left = {{original, rewritten}, {first, layer(1)}}});
+    all.append({.name = QStringLiteral("another file put under the original's name"),
+                .interfere = [=](RunFixture &fixture,
+                                 OtherRun &) { replaceFile(fixture, original, other); },
+                .reason = changed,
+                .left = {{original, other}, {first, layer(1)}}});
+    all.append(
+        {.name = QStringLiteral("output replaced before the original's deletion"),
+         .interfere = [=](RunFixture &fixture, OtherRun &) { replaceFile(fixture, first, other); },
+         .reason = outputChanged,
+         .left = {{original, plain()}, {first, other}}});
+    all.append(
+        {.name = QStringLiteral("output removed before the original's deletion"),
+         .interfere = [=](RunFixture &fixture, OtherRun &) { QFile::remove(fixture.path(first)); },
+         .reason = QStringLiteral("NO SUCH FILE OR DIRECTORY; THE INPUT WAS KEPT"),
+         .left = {{original, plain()}}});
+    // Two runs that once deleted both the original and its only layer.
+    all.append({.name = QStringLiteral("another run unmixes the output and deletes it"),
+                .interfere =
+                    [=](RunFixture &fixture, OtherRun &otherRun) {
+                        otherRun.run(fixture.path(first), firstPassword, 2);
+                    },
+                .reason = QStringLiteral("NO SUCH FILE OR DIRECTORY; THE INPUT WAS KEPT"),
+                .left = {{original, plain()}},
+                .otherTitles = {doneTitle}});
+    // Two runs that once left a layer only the other password opens, both
+    // DONE. The run that writes last replaces the other's layer, as any
+    // older file of that name, and it alone reports DONE.
+    all.append({.name = QStringLiteral("another run mixes the original with another password"),
+                .interfere =
+                    [=](RunFixture &fixture, OtherRun &otherRun) {
+                        otherRun.run(fixture.path(original), otherPassword, 1);
+                    },
+                .reason = QStringLiteral("THE OUTPUT CHANGED DURING THE RUN; THE INPUT IS GONE"),
+                .left = {{first, layer(1, otherPassword)}},
+                .otherTitles = {doneTitle}});
+    all.append(
+        {.name = QStringLiteral("another run mixes the original before this layer is in place"),
+         .group = QStringLiteral("link"),
+         .interfere =
+             [=](RunFixture &fixture, OtherRun &otherRun) {
+                 otherRun.run(fixture.path(original), otherPassword, 1);
+             },
+         .left = {{first, layer(1)}},
+         .otherTitles = {doneTitle}});
+    all.append(
+        {.name = QStringLiteral("intermediate layer changed before its deletion"),
+         .passes = 3,
+         .nameEnd = QStringLiteral("x.doc.MX2"),
+         .interfere = [=](RunFixture &fixture, OtherRun &) { appendTo(fixture, first, tail); },
+         .reason = changed,
+         .left = {{original, plain()},
+                  {first, layer(1) + tail},
+                  {QStringLiteral("x.doc.MX2"), layer(2)}}});
+    return all;
+}
+#pragma GCC diagnostic pop
+
+// The call a case waits for, as the group and the occurrence the library
+// counts; an empty group when the run makes no such call.
+QPair<QString, int> callOf(const QString &folder, const Case &each)
+{
+    const bool deletion = each.group == u"deletion";
+    QMap<QString, int> occurrences;
+    int matching = 0;
+    bool placed = false;
+    syscallfault_call call{};
+    for (int entry = 0; library.logged(entry, &call); ++entry) {
+        const QString group = QString::fromLatin1(call.group);
+        const int occurrence = ++occurrences[group];
+        const QString path = QString::fromLocal8Bit(call.path);
+        const bool named = path.startsWith(folder) && path.endsWith(each.nameEnd);
+        if (!deletion && group == each.group && named && ++matching == each.ordinal)
+            return {group, occurrence};
+        if (deletion && placed && (group == u"unlink" || group == u"rename"))
+            return {group, occurrence};
+        placed = placed || ((group == u"link" || group == u"rename") && named);
+    }
+    return {};
+}
+
+void startRun(RunFixture &fixture, const Case &each)
+{
+    fixture.write(QStringLiteral("x.doc"), plain());
+    fixture.ask(QStringLiteral("x.doc"), firstPassword, 1, QString::number(each.passes), true);
+    fixture.run();
+}
+
+struct HookCall {
+    RunFixture *fixture;
+    OtherRun *otherRun;
+    const Interference *interfere;
+};
+
+void runHook(void *data)
+{
+    auto *call = static_cast<HookCall *>(data);
+    (*call->interfere)(*call->fixture, *call->otherRun);
+}
+
+} // namespace
+
+class TestDeleteCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void deletesOnlyWhatTheRunRead_data();
+    void deletesOnlyWhatTheRunRead();
+};
+
+void TestDeleteCheck::initTestCase()
+{
+    QVERIFY2(library.load(), "the fault library is not preloaded: run this test through ctest");
+}
+
+void TestDeleteCheck::deletesOnlyWhatTheRunRead_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<Case> all = cases();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all.at(i).name)) << i;
+}
+
+void TestDeleteCheck::deletesOnlyWhatTheRunRead()
+{
+    QFETCH(int, index);
+    const Case each = cases().at(index);
+
+    RunFixture counting;
+    library.arm(QFile::encodeName(counting.dir.path()).constData(), nullptr, 0, 0);
+    startRun(counting, each);
+    library.disarm();
+    QCOMPARE(counting.ui.titles(), QStringList{doneTitle});
+    const auto [group, occurrence] = callOf(counting.dir.path(), each);
+    QVERIFY2(occurrence > 0, "the run no longer makes the call the other program waits for");
+
+    RunFixture fixture;
+    OtherRun otherRun;
+    HookCall call{&fixture, &otherRun, &each.interfere};
+    library.arm(QFile::encodeName(fixture.dir.path()).constData(), nullptr, 0, 0);
+    library.hook(group.toLatin1().constData(), occurrence, runHook, &call);
+    startRun(fixture, each);
+    library.disarm();
+
+    const Message &last = fixture.ui.messages.last();
+    if (each.reason.isEmpty()) {
+        QCOMPARE(last.title, doneTitle);
+    } else {
+        QCOMPARE(fixture.ui.titles().contains(doneTitle), false);
+        QCOMPARE(last.title, QStringLiteral("DELETE ERROR !"));
+        QVERIFY2(last.text.contains(each.reason), qPrintable(last.text));
+    }
+    QCOMPARE(otherRun.ui.titles(), each.otherTitles);
+    QMap<QString, QByteArray> left;
+    for (const QString &name : fixture.names())
+        left.insert(name, fixture.read(name));
+    QCOMPARE(left.keys(), each.left.keys());
+    for (auto file = each.left.cbegin(); file != each.left.cend(); ++file)
+        QVERIFY2(left.value(file.key()) == file.value(), qPrintable(file.key()));
+}
+
+QTEST_GUILESS_MAIN(TestDeleteCheck)
+#include "tst_deletecheck.moc"
