@@ -1,7 +1,10 @@
 // vantrel-cli on a pseudo-terminal, as a person at a terminal meets it: the
 // password asked without echo, the layer questions with their [Y/n], the
 // progress bar, and the terminal's settings after a signal at a prompt.
+#include "byteprocess.h"
 #include "clifixture.h"
+
+#include "host/filenames.h"
 
 #include <QElapsedTimer>
 
@@ -74,7 +77,7 @@ public:
         const QByteArray program = QFile::encodeName(cliProgram);
         QList<QByteArray> words{program};
         for (const QString &argument : arguments)
-            words.append(QFile::encodeName(argument));
+            words.append(fileNameBytes(argument));
         std::vector<char *> argv;
         for (QByteArray &word : words)
             argv.push_back(word.data());
@@ -243,6 +246,7 @@ private slots:
     void passwordWithoutEcho();
     void layerQuestion_data();
     void layerQuestion();
+    void layerQuestionNamesNotUtf8();
     void signalAtAPrompt_data();
     void signalAtAPrompt();
     void stopAtAPrompt_data();
@@ -353,6 +357,29 @@ void TestCliTerminal::layerQuestion()
         QCOMPARE(cli.read(QStringLiteral("a.txt.MX2")), mixed(bytes, secret.toLatin1()));
     if (answer.startsWith("maybe"))
         QVERIFY(session.transcript.contains("Please answer y or n.\r\nReMIX could destroy !"));
+}
+
+void TestCliTerminal::layerQuestionNamesNotUtf8()
+{
+    CliFixture cli;
+    const QByteArray folder = QFile::encodeName(cli.dir.path()) + '/';
+    const ByteNamedFiles cleanup(folder);
+    const QByteArray bytes = everyByte(3000);
+    writeByteNamed(folder + "caf\xe9.txt.MX1", bytes);
+    TerminalSession session(cli.dir.path(),
+                            {QStringLiteral("mix"), QStringLiteral("--password-file"),
+                             cli.passwordFile, fileNameText("caf\xe9.txt.MX1")});
+
+    // The heading and the question name the file with its own bytes.
+    QVERIFY2(session.waitFor(
+                 "caf\xe9.txt.MX1: ALREADY MIXED !\r\nReMIX could destroy ! Continue ? [Y/n] "),
+             session.transcript.toHex(' ').constData());
+    session.type("y\r");
+    QCOMPARE(exitCodeOf(session.finish()), 0);
+    QVERIFY2(session.transcript.contains("caf\xe9.txt.MX1 -> caf\xe9.txt.MX2: DONE in "),
+             session.transcript.toHex(' ').constData());
+    QVERIFY(!session.transcript.contains("\xef\xbf\xbd"));
+    QCOMPARE(readByteNamed(folder + "caf\xe9.txt.MX2"), mixed(bytes, secret.toLatin1()));
 }
 
 void TestCliTerminal::signalAtAPrompt_data()
