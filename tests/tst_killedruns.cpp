@@ -113,6 +113,14 @@ private:
     Stick stick;
 };
 
+// The file system tools run without this test's preloaded libraries.
+void asTool(QProcess &process)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    process.setProcessEnvironment(environment);
+}
+
 QString mountStick(const QString &workFolder)
 {
     if (::geteuid() != 0)
@@ -134,6 +142,7 @@ QString mountStick(const QString &workFolder)
     const QString mount = workFolder + QStringLiteral("/stick");
     QDir().mkpath(mount);
     QProcess make;
+    asTool(make);
     make.start(mkfs, {QStringLiteral("-C"), image, QStringLiteral("8192")});
     if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit ||
         make.exitCode() != 0)
@@ -141,6 +150,7 @@ QString mountStick(const QString &workFolder)
                QString::fromLocal8Bit(make.readAllStandardError()).trimmed();
     // fusefat leaves a daemon behind, which must not hold this test's pipes.
     QProcess fuse;
+    asTool(fuse);
     fuse.setStandardOutputFile(QProcess::nullDevice());
     fuse.setStandardErrorFile(workFolder + QStringLiteral("/fusefat.err"));
     fuse.start(QStringLiteral("fusefat"),
@@ -176,6 +186,7 @@ void TestKilledRuns::cleanupTestCase()
     if (stick.mount.isEmpty())
         return;
     QProcess unmount;
+    asTool(unmount);
     unmount.setProcessChannelMode(QProcess::MergedChannels);
     unmount.start(QStringLiteral("fusermount"), {QStringLiteral("-u"), stick.mount});
     if (!unmount.waitForFinished(60000) || unmount.exitStatus() != QProcess::NormalExit ||
