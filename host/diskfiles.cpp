@@ -212,13 +212,15 @@ std::optional<QString> syncFolder(const QByteArray &folder)
 }
 
 // The program's own hidden names in a folder: ".vantrel-" and ten random
-// letters or digits, two more that check them, and a kind (".tmp" for an
-// output being written, ".del" for a file being removed). Short, so any name
-// the folder can hold can also be an output's, and checked, so a user's file
-// that merely looks alike is never taken for one.
+// letters or digits, two more that check them, and a kind: ".tmp" for an
+// output being written, ".del" for a file being removed, ".kept" for a file
+// whose removal was stopped and whose name another file had taken. Short, so
+// any name the folder can hold can also be an output's, and checked, so a
+// user's file that merely looks alike is never taken for one.
 const QByteArray ownPrefix = QByteArrayLiteral(".vantrel-");
 const QByteArray temporaryKind = QByteArrayLiteral(".tmp");
 const QByteArray removalKind = QByteArrayLiteral(".del");
+const QByteArray keptKind = QByteArrayLiteral(".kept");
 constexpr int randomLetters = 10;
 constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int letterCount = sizeof letters - 1;
@@ -242,10 +244,13 @@ QByteArray ownName(const QByteArray &kind)
     return ownPrefix + random + checkLetters(random) + kind;
 }
 
-bool isOwnTemporaryName(QByteArrayView name)
+// A name of the program's own for a file a run left behind: one being
+// written, or one being removed.
+bool isLeftByARun(QByteArrayView name)
 {
-    const qsizetype length = ownPrefix.size() + randomLetters + 2 + temporaryKind.size();
-    if (name.size() != length || !name.startsWith(ownPrefix) || !name.endsWith(temporaryKind))
+    const qsizetype stem = ownPrefix.size() + randomLetters + 2;
+    if (name.size() != stem + temporaryKind.size() || !name.startsWith(ownPrefix) ||
+        !(name.endsWith(temporaryKind) || name.endsWith(removalKind)))
         return false;
     const QByteArrayView random = name.sliced(ownPrefix.size(), randomLetters);
     for (const char byte : random)
@@ -254,18 +259,19 @@ bool isOwnTemporaryName(QByteArrayView name)
     return name.sliced(ownPrefix.size() + randomLetters, 2) == checkLetters(random);
 }
 
-// Removes the temporaries that runs killed while writing left in folder: only
-// the program's own names, plain files of this user, that no running program
-// holds locked. A temporary that cannot be removed is left; the run that
+// Removes what runs killed in the middle left in folder: outputs being
+// written, and files being removed (which Auto delete was asked to remove).
+// Only the program's own names, plain files of this user, that no running
+// program holds locked. A file that cannot be removed is left; the run that
 // found it does not depend on it.
-void removeLeftTemporaries(const QByteArray &folder)
+void removeLeftByRuns(const QByteArray &folder)
 {
     DIR *listing = ::opendir(folder.constData());
     if (!listing)
         return;
     const int folderHandle = ::dirfd(listing);
     while (const dirent *entry = ::readdir(listing)) {
-        if (!isOwnTemporaryName(entry->d_name))
+        if (!isLeftByARun(entry->d_name))
             continue;
         int handle = ::openat(folderHandle, entry->d_name,
                               O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
@@ -327,7 +333,7 @@ public:
         // perhaps made private since, and the new one is no more open.
         finalMode = replacing ? sourcePermissions & older.st_mode & permissionBits
                               : sourcePermissions & ~currentUmask();
-        removeLeftTemporaries(folder);
+        removeLeftByRuns(folder);
 #ifdef O_TMPFILE
         handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
         // Only a file system without unnamed files is worth another way.
@@ -546,13 +552,13 @@ private:
     qint64 gatheredStart = 0;   // file offset of gathered's first byte
 };
 
-// Moves path to a name of the program's own in its folder, without
-// replacing anything; the new path, or nothing with errno set.
-std::optional<QByteArray> moveAside(const QByteArray &path)
+// Moves path to a name of the program's own of the kind given in its folder,
+// without replacing anything; the new path, or nothing with errno set.
+std::optional<QByteArray> moveAside(const QByteArray &path, const QByteArray &kind = removalKind)
 {
     const QByteArray folder = folderOf(path);
     for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-        const QByteArray aside = folder + '/' + ownName(removalKind);
+        const QByteArray aside = folder + '/' + ownName(kind);
         int moved =
             ::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE);
         // A file system that cannot refuse to replace gets a plain move to
@@ -636,29 +642,62 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
     return file;
 }
 
+// The same file, moved or not: a file system may stamp a file it moves with
+// a new modification time (FAT under FUSE does), so only what a move keeps is
+// compared.
+bool sameFile(const FileIdentity &one, const FileIdentity &other)
+{
+    return one.device == other.device && one.file == other.file && one.size == other.size;
+}
+
 bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const QString &output,
                        const FileIdentity &written)
 {
-    // The name is moved aside before the files are checked, so the file that
-    // is checked is the one removed: another program's file put under the
-    // name between a check and a removal would otherwise go instead. Only
-    // the move's own answer tells that a file is gone.
+    // The file under the name is opened and checked, then the name is moved
+    // aside, and only if the name moved is still that file is it removed:
+    // another program's file put under the name between a check and a
+    // removal would otherwise go instead. Only the system's own answer tells
+    // that a file is gone. While the file is aside, a shared lock on it tells
+    // other runs that it is still being dealt with; a run killed before the
+    // removal leaves it for the next run to remove.
     const QByteArray named = fileNameBytes(path);
-    const std::optional<QByteArray> aside = moveAside(named);
-    if (!aside && errno != ENOENT) {
+    int held = ::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (held < 0 && errno != ENOENT) {
         lastError = lastSystemReason();
+        return false;
+    }
+    struct stat found {
+    };
+    if (held >= 0 && ::fstat(held, &found) != 0) {
+        lastError = lastSystemReason();
+        closeUnwritten(held);
+        return false;
+    }
+    const FileIdentity before = identityOf(found);
+    if (held >= 0 && before != expected) {
+        lastError = QStringLiteral("The file changed during the run; it was kept");
+        closeUnwritten(held);
+        return false;
+    }
+    // A file another program holds locked is removed without the mark.
+    if (held >= 0)
+        ::flock(held, LOCK_SH | LOCK_NB);
+    const std::optional<QByteArray> aside =
+        held >= 0 ? moveAside(named) : std::optional<QByteArray>();
+    if (held >= 0 && !aside && errno != ENOENT) {
+        lastError = lastSystemReason();
+        closeUnwritten(held);
         return false;
     }
     // An output replaced or removed by another program is no copy of the
     // input: the input is then all there is.
-    struct stat found {
-    };
     std::optional<QString> failure;
     if (::stat(fileNameBytes(output).constData(), &found) != 0)
         failure = lastSystemReason();
-    else if (identityOf(found) != written)
+    else if (!sameFile(identityOf(found), written))
         failure = QStringLiteral("The output changed during the run");
     if (!aside) {
+        closeUnwritten(held);
         if (failure)
             lastError = *failure + QStringLiteral("; the input is gone");
         return !failure;
@@ -667,15 +706,21 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
         lastError = *failure + QStringLiteral("; the input was kept");
     } else if (::stat(aside->constData(), &found) != 0) {
         lastError = lastSystemReason();
-    } else if (identityOf(found) != expected) {
+    } else if (!sameFile(identityOf(found), before)) {
         lastError = QStringLiteral("The file changed during the run; it was kept");
     } else if (::unlink(aside->constData()) == 0) {
+        closeUnwritten(held);
         return true;
     } else {
         lastError = lastSystemReason();
     }
-    if (!moveBack(*aside, named))
-        lastError += QStringLiteral(" as %1").arg(fileNameText(*aside));
+    // Another file has taken the name: this one keeps a name that no run
+    // removes, and the message gives it.
+    if (!moveBack(*aside, named)) {
+        const std::optional<QByteArray> kept = moveAside(*aside, keptKind);
+        lastError += QStringLiteral(" as %1").arg(fileNameText(kept.value_or(*aside)));
+    }
+    closeUnwritten(held);
     return false;
 }
 

@@ -79,8 +79,8 @@ struct Case {
     int passes = 1;
     // The call of the run before which the other program acts: the
     // ordinal-th call of group on a file whose name ends in nameEnd. For the
-    // group "deletion", the first removal or move after nameEnd was put in
-    // place, however the disk layer goes about deleting.
+    // group "deletion", the first opening, removal or move of a file after
+    // nameEnd was put in place, however the disk layer goes about deleting.
     QString group = QStringLiteral("deletion");
     QString nameEnd = QStringLiteral("x.doc.MX1");
     int ordinal = 1;
@@ -141,7 +141,7 @@ QList<Case> cases()
                     [=](RunFixture &fixture, OtherRun &otherRun) {
                         otherRun.run(fixture.path(first), firstPassword, 2);
                     },
-                .reason = QStringLiteral("NO SUCH FILE OR DIRECTORY; THE INPUT WAS KEPT"),
+                .reason = changed,
                 .left = {{original, plain()}},
                 .otherTitles = {doneTitle}});
     // Two runs that once left a layer only the other password opens, both
@@ -193,7 +193,8 @@ QPair<QString, int> callOf(const QString &folder, const Case &each)
         const bool named = path.startsWith(folder) && path.endsWith(each.nameEnd);
         if (!deletion && group == each.group && named && ++matching == each.ordinal)
             return {group, occurrence};
-        if (deletion && placed && (group == u"unlink" || group == u"rename"))
+        const bool opensAFile = group == u"open" && path != folder;
+        if (deletion && placed && (opensAFile || group == u"unlink" || group == u"rename"))
             return {group, occurrence};
         placed = placed || ((group == u"link" || group == u"rename") && named);
     }

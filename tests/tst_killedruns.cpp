@@ -1,8 +1,9 @@
 // Runs of the real console program killed at each write, sync, link and
 // rename it makes on its folder: on a folder with unnamed files, on one
 // without them, and on a real FAT file system under FUSE, as on a USB stick.
-// A killed run may leave its complete layers and its temporaries, nothing
-// else, and the next run in the folder removes the temporaries; a temporary
+// A killed run may leave its complete layers and its temporaries (an output
+// being written, a file being deleted), nothing else, and the next run in
+// the folder removes the temporaries; a temporary
 // that a running program holds, and a user's file that only looks like one,
 // stay. The fault library, preloaded into this test and inherited by the
 // program, arms itself from the variables each run is given.
@@ -46,10 +47,12 @@ QString siteName(Site site)
     return {};
 }
 
-// A name the program writes an output under until it is complete.
+// A name the program gives a file while it writes it (".tmp") or while
+// Auto delete removes it (".del").
 bool isTemporaryName(const QString &name)
 {
-    return name.startsWith(QStringLiteral(".vantrel-")) && name.endsWith(QStringLiteral(".tmp"));
+    return name.startsWith(QStringLiteral(".vantrel-")) &&
+           (name.endsWith(QStringLiteral(".tmp")) || name.endsWith(QStringLiteral(".del")));
 }
 
 QStringList entriesOf(const QString &folder)
@@ -60,7 +63,8 @@ QStringList entriesOf(const QString &folder)
 
 QStringList temporariesIn(const QString &folder)
 {
-    return entriesOf(folder).filter(QRegularExpression(QStringLiteral("^\\.vantrel-.*\\.tmp$")));
+    return entriesOf(folder).filter(
+        QRegularExpression(QStringLiteral("^\\.vantrel-.*\\.(tmp|del)$")));
 }
 
 struct CliRun {
