@@ -25,8 +25,12 @@ vantrel_packages=(
     shared-mime-info
     qt6-base-private-dev
     openbox
-    # setpriv, for this script's own test as an unprivileged user.
+    # setpriv, for runs as an unprivileged user: this script's own test, and
+    # who may read an output.
     util-linux
+    # A real FAT file system under FUSE, as on a USB stick, for the runs
+    # killed there and the temporaries the next run removes.
+    dosfstools fusefat fuse
 )
 # A list of its own, for the script's test.
 if [ -n "${VANTREL_PACKAGES:-}" ]; then
