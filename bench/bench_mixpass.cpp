@@ -1,23 +1,42 @@
-// One Mix pass against a plain copy of the same file through the same disk
-// files, at the largest input a run takes (piece by piece) and at the largest
-// input the byte-at-a-time walk takes, with the heap each of them uses.
-// After the table it prints the ratios the pass is held to.
+// The program's cost against the real limit: a durable copy of the same
+// files with plain system calls. Three times are held to it, each a ratio of
+// two times measured in the same run: a batch of files through vantrel-cli
+// run as a process, one Mix pass of the engine at the largest input a run
+// takes, and the byte-at-a-time walk at the largest input it takes. A fourth
+// goal is the heap of a pass, which must not grow with the file.
+//
+// --batch_files=N sets the size of the batch (100 by default); the test suite
+// runs everything once with a small batch and a short minimum time, only to
+// see that it still builds, runs and writes the right bytes.
 #include "heapcounter.h"
 
 #include "engine/mixengine.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 using namespace vantrel;
 using namespace vantrel::bench;
@@ -25,11 +44,15 @@ using namespace vantrel::bench;
 namespace
 {
 
-constexpr qint32 largestInput = 3'276'799;    // the largest file a run accepts
-constexpr qint32 largestByteWalk = pieceSize; // the largest file walked byte by byte
-constexpr double piecePassTarget = 1.25;      // pass time over copy time
-constexpr double byteWalkTarget = 2.0;        // pass time over copy time
+constexpr qint32 largestInput = 3'276'799; // the largest file a run accepts
+constexpr qint32 largestByteWalk = 10'000; // the largest file walked byte by byte
+constexpr int defaultBatchFiles = 100;
+constexpr double batchGoal = 1.5;    // vantrel-cli time over copy time
+constexpr double passGoal = 1.3;     // pass time over copy time
+constexpr double byteWalkGoal = 1.5; // pass time over copy time
 const QString benchPassword = QStringLiteral("Bench key 42");
+
+int batchFiles = defaultBatchFiles;
 
 // The user-interface side of a pass: the password box, and the first
 // message, which during a pass can only be a failure.
@@ -58,25 +81,43 @@ public:
     void setProgress(float) override {}
 };
 
-// The files of one benchmark run, removed with their folder at exit.
+// Bytes of every value in a fixed random order, the same for every size.
+QByteArray randomBytes(qint32 size)
+{
+    std::mt19937 random(20240613u);
+    std::uniform_int_distribution<int> byteValue(0, 255);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = static_cast<char>(byteValue(random));
+    return bytes;
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files of one benchmark run, removed with their folder at exit: single
+// files at the top, the batch in a folder of its own, so that the folder a
+// single pass lists and syncs stays small.
 class BenchFolder
 {
 public:
-    bool isValid() const { return dir.isValid(); }
+    BenchFolder() : made(dir.isValid() && QDir(dir.path()).mkdir(QStringLiteral("batch"))) {}
 
-    // Bytes of every value in a fixed random order, made once per size.
+    bool isValid() const { return made; }
+
     QString input(qint32 size)
     {
         const QString path = dir.filePath(QStringLiteral("plain-%1.bin").arg(size));
-        if (QFile::exists(path))
-            return path;
-        std::mt19937 random(static_cast<std::mt19937::result_type>(size));
-        std::uniform_int_distribution<int> byteValue(0, 255);
-        QByteArray bytes(size, Qt::Uninitialized);
-        for (char &byte : bytes)
-            byte = static_cast<char>(byteValue(random));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!QFile::exists(path) && !writeWhole(path, randomBytes(size)))
             return {};
         return path;
     }
@@ -86,8 +127,43 @@ public:
         return dir.filePath(QStringLiteral("%1-%2.bin").arg(kind).arg(size));
     }
 
+    // The batch's inputs, all of the largest size; each starts with its own
+    // number, so no two are alike.
+    QStringList batch(int count)
+    {
+        QStringList paths;
+        QByteArray bytes;
+        for (int i = 1; i <= count; ++i) {
+            const QString path = dir.filePath(QStringLiteral("batch/file%1.bin").arg(i));
+            if (!QFile::exists(path)) {
+                if (bytes.isEmpty())
+                    bytes = randomBytes(largestInput);
+                const QByteArray number = QByteArray::number(i);
+                std::copy(number.begin(), number.end(), bytes.begin());
+                if (!writeWhole(path, bytes))
+                    return {};
+            }
+            paths.append(path);
+        }
+        return paths;
+    }
+
+    QString passwordFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("password"));
+        if (QFile::exists(path))
+            return path;
+        if (!writeWhole(path, benchPassword.toLatin1() + '\n') ||
+            !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+            return {};
+        return path;
+    }
+
+    QString errorFile() const { return dir.filePath(QStringLiteral("vantrel-cli.err")); }
+
 private:
     QTemporaryDir dir;
+    bool made;
 };
 
 BenchFolder &folder()
@@ -96,16 +172,11 @@ BenchFolder &folder()
     return benchFolder;
 }
 
-QByteArray readWhole(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A benchmark that times a broken pass measures nothing, so each one checks
 // its last output against the input once, outside the timing.
-bool isMixedCopy(const QString &inputPath, const QString &outputPath, const QByteArray &key)
+bool isMixedCopy(const QString &inputPath, const QString &outputPath)
 {
+    const QByteArray key = benchPassword.toLatin1();
     const QByteArray plain = readWhole(inputPath);
     const QByteArray result = readWhole(outputPath);
     if (plain.size() != result.size())
@@ -183,7 +254,7 @@ void mixPass(benchmark::State &state)
             return;
         }
     }
-    if (!isMixedCopy(inputPath, run.newname, run.password)) {
+    if (!isMixedCopy(inputPath, run.newname)) {
         state.SkipWithError("the output is not the mixed input");
         return;
     }
@@ -191,30 +262,102 @@ void mixPass(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * size);
 }
 
-// The same opening, piece reads and writes, commit and closing as a pass,
-// with nothing done to the bytes.
-bool copyInPieces(ByteFiles &files, const QString &from, const QString &to, qint32 size,
-                  std::array<char, pieceSize> &piece)
+// The yardstick: what any program has to do to give a file's bytes a new
+// name with the promise a run makes, and nothing more. The input is read
+// whole; the output goes to a new file in the same folder in 128 KiB writes,
+// large enough that the calls themselves cost next to nothing; its data is
+// synced (fdatasync) before it is renamed over the final name, and the folder
+// is synced (fsync) after the rename, so that a power cut leaves either the
+// older file or the whole new one under the name. Plain system calls, not the
+// program's disk layer, so that the layer's own costs show in the ratio.
+class DurableCopy
 {
-    std::unique_ptr<InputFile> input = files.openRead(from);
-    if (!input)
-        return false;
-    std::unique_ptr<OutputFile> output = files.openWrite(to, input->permissions());
-    if (!output)
-        return false;
-    for (qint64 position = 1; position <= size; position += pieceSize) {
-        const qint64 length = std::min<qint64>(pieceSize, size - position + 1);
-        if (!input->read(position, piece.data(), length) ||
-            !output->write(position, piece.data(), length))
-            return false;
-    }
-    const bool committed = output->commit();
-    output.reset();
-    input.reset();
-    return committed;
-}
+public:
+    // The reason of the first failure, empty while there was none.
+    std::string error;
 
-void pieceCopy(benchmark::State &state)
+    bool copy(const std::string &from, const std::string &to)
+    {
+        if (!readInput(from))
+            return false;
+        const std::string temporary = to + ".copying";
+        const int output =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (output < 0)
+            return fail("open " + temporary);
+        bool written = true;
+        for (std::size_t done = 0; written && done < bytes.size();) {
+            const std::size_t length = std::min(chunk, bytes.size() - done);
+            const ssize_t now = ::write(output, bytes.data() + done, length);
+            if (now < 0 && errno == EINTR)
+                continue;
+            written = now > 0;
+            if (written)
+                done += static_cast<std::size_t>(now);
+        }
+        if (!written || ::fdatasync(output) != 0) {
+            fail("write " + temporary);
+            ::close(output);
+            return false;
+        }
+        if (::close(output) != 0)
+            return fail("close " + temporary);
+        if (::rename(temporary.c_str(), to.c_str()) != 0)
+            return fail("rename " + temporary);
+        return syncFolderOf(to);
+    }
+
+private:
+    static constexpr std::size_t chunk = 128 * 1024;
+
+    bool fail(const std::string &what)
+    {
+        if (error.empty())
+            error = what + ": " + std::strerror(errno);
+        return false;
+    }
+
+    bool readInput(const std::string &from)
+    {
+        const int input = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+        if (input < 0)
+            return fail("open " + from);
+        struct stat info {
+        };
+        bool read = ::fstat(input, &info) == 0;
+        if (read)
+            bytes.resize(static_cast<std::size_t>(info.st_size));
+        for (std::size_t done = 0; read && done < bytes.size();) {
+            const ssize_t now = ::read(input, bytes.data() + done, bytes.size() - done);
+            if (now < 0 && errno == EINTR)
+                continue;
+            read = now > 0;
+            if (read)
+                done += static_cast<std::size_t>(now);
+        }
+        if (!read)
+            fail("read " + from);
+        ::close(input);
+        return read;
+    }
+
+    bool syncFolderOf(const std::string &path)
+    {
+        const std::string folder = path.substr(0, path.rfind('/'));
+        const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (handle < 0)
+            return fail("open " + folder);
+        const bool synced = ::fsync(handle) == 0;
+        if (!synced)
+            fail("fsync " + folder);
+        ::close(handle);
+        return synced;
+    }
+
+    std::vector<char> bytes; // kept from copy to copy, as a program copying many would
+};
+
+void durableCopy(benchmark::State &state)
 {
     const auto size = static_cast<qint32>(state.range(0));
     const QString inputPath = folder().input(size);
@@ -223,16 +366,12 @@ void pieceCopy(benchmark::State &state)
         return;
     }
     const QString outputPath = folder().output(QStringLiteral("copied"), size);
-    DiskFiles disk;
-    std::array<char, pieceSize> piece{};
-
-    HeapTally heap;
+    const std::string from = QFile::encodeName(inputPath).toStdString();
+    const std::string to = QFile::encodeName(outputPath).toStdString();
+    DurableCopy copier;
     for (auto _ : state) {
-        startHeapWindow();
-        const bool done = copyInPieces(disk, inputPath, outputPath, size, piece);
-        heap.add(heapUseSinceStart());
-        if (!done) {
-            state.SkipWithError("the copy failed");
+        if (!copier.copy(from, to)) {
+            state.SkipWithError(copier.error.c_str());
             return;
         }
     }
@@ -240,8 +379,107 @@ void pieceCopy(benchmark::State &state)
         state.SkipWithError("the copy differs from the input");
         return;
     }
-    heap.report(state);
     state.SetBytesProcessed(state.iterations() * size);
+}
+
+// Runs vantrel-cli on the whole batch, as a user would from a shell; false
+// with the reason in error when it cannot be run or does not succeed.
+bool runProgram(const std::vector<std::string> &arguments, const std::string &errorPath,
+                std::string &error)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        error = "cannot run " + arguments[0] + ": " + std::strerror(spawned);
+        return false;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) {
+            error = std::string("waitpid: ") + std::strerror(errno);
+            return false;
+        }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    const std::string said =
+        readWhole(QFile::decodeName(errorPath.c_str())).trimmed().toStdString();
+    error = WIFSIGNALED(status)
+                ? "vantrel-cli was killed by signal " + std::to_string(WTERMSIG(status))
+                : "vantrel-cli exited with " + std::to_string(WEXITSTATUS(status));
+    if (!said.empty())
+        error += ": " + said;
+    return false;
+}
+
+void programBatch(benchmark::State &state)
+{
+    const QStringList inputs = folder().batch(batchFiles);
+    const QString passwordFile = folder().passwordFile();
+    if (inputs.isEmpty() || passwordFile.isEmpty()) {
+        state.SkipWithError("cannot write the input files");
+        return;
+    }
+    // --no: a question would stop a timed run, and no file here asks one.
+    std::vector<std::string> arguments = {VANTREL_CLI,
+                                          "mix",
+                                          "--no",
+                                          "--password-file",
+                                          QFile::encodeName(passwordFile).toStdString(),
+                                          "--"};
+    for (const QString &input : inputs)
+        arguments.push_back(QFile::encodeName(input).toStdString());
+    const std::string errorPath = QFile::encodeName(folder().errorFile()).toStdString();
+    std::string error;
+    for (auto _ : state) {
+        if (!runProgram(arguments, errorPath, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    for (const QString &input : inputs)
+        if (!isMixedCopy(input, input + QStringLiteral(".MX1"))) {
+            state.SkipWithError("an output of vantrel-cli is not its mixed input");
+            return;
+        }
+    state.SetBytesProcessed(state.iterations() * inputs.size() * largestInput);
+}
+
+void durableBatchCopy(benchmark::State &state)
+{
+    const QStringList inputs = folder().batch(batchFiles);
+    if (inputs.isEmpty()) {
+        state.SkipWithError("cannot write the input files");
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const QString &input : inputs)
+        copies.emplace_back(QFile::encodeName(input).toStdString(),
+                            QFile::encodeName(input + QStringLiteral(".copy")).toStdString());
+    DurableCopy copier;
+    for (auto _ : state) {
+        for (const auto &[from, to] : copies)
+            if (!copier.copy(from, to)) {
+                state.SkipWithError(copier.error.c_str());
+                return;
+            }
+    }
+    for (const QString &input : inputs)
+        if (readWhole(input + QStringLiteral(".copy")) != readWhole(input)) {
+            state.SkipWithError("a copy differs from its input");
+            return;
+        }
+    state.SetBytesProcessed(state.iterations() * inputs.size() * largestInput);
 }
 
 // Prints the usual table and keeps each benchmark's result for the summary;
@@ -249,12 +487,17 @@ void pieceCopy(benchmark::State &state)
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal, so a log or the suite's output stays plain.
+    SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.error_occurred)
+            if (run.error_occurred) {
+                failed = true;
                 continue;
+            }
             const std::string name = run.run_name.function_name + '/' + run.run_name.args;
             const bool isMedian =
                 run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
@@ -266,11 +509,21 @@ public:
         }
     }
 
+    // True when a benchmark stopped on an error, a wrong output among them.
+    bool anyFailed() const { return failed; }
+
     void printSummary() const
     {
-        std::printf("\nSummary (pass time over copy time; heap per pass)\n");
-        printRatio("pieces, 3,276,799 bytes", largestInput, piecePassTarget);
-        printRatio("byte walk, 10,000 bytes", largestByteWalk, byteWalkTarget);
+        std::printf(
+            "\nSummary (each a ratio of two times measured in this run, against its goal)\n");
+        printRatio("batch of " + std::to_string(batchFiles) +
+                       " files of 3,276,799 bytes, vantrel-cli mix",
+                   "ProgramBatch/" + std::to_string(batchFiles),
+                   "DurableBatchCopy/" + std::to_string(batchFiles), batchGoal);
+        printRatio("one pass of 3,276,799 bytes", "MixPass/" + std::to_string(largestInput),
+                   "DurableCopy/" + std::to_string(largestInput), passGoal);
+        printRatio("byte walk of 10,000 bytes", "MixPass/" + std::to_string(largestByteWalk),
+                   "DurableCopy/" + std::to_string(largestByteWalk), byteWalkGoal);
         printHeap();
     }
 
@@ -292,65 +545,105 @@ private:
         return found == run.counters.end() ? 0.0 : found->second.value;
     }
 
-    void printRatio(const char *what, qint32 size, double target) const
+    void printRatio(const std::string &what, const std::string &programName,
+                    const std::string &copyName, double goal) const
     {
-        const Run *pass = find("MixPass/" + std::to_string(size));
-        const Run *copy = find("PieceCopy/" + std::to_string(size));
-        if (!pass || !copy) {
-            std::printf("  %s: not measured in this run\n", what);
+        const Run *program = find(programName);
+        const Run *copy = find(copyName);
+        if (!program || !copy) {
+            std::printf("  %s: not measured in this run\n", what.c_str());
             return;
         }
-        const double ratio = seconds(*pass) / seconds(*copy);
-        // What the pass adds to the copy, per byte: the cost of the walk itself.
-        const double extraPerByte = (seconds(*pass) - seconds(*copy)) / size * 1e9;
-        std::printf("  %s: pass %.3f ms, copy %.3f ms, ratio %.2f (target <= %.2f) %s; "
-                    "%.1f ns per byte over the copy\n",
-                    what, seconds(*pass) * 1e3, seconds(*copy) * 1e3, ratio, target,
-                    ratio <= target ? "met" : "MISSED", extraPerByte);
+        const double ratio = seconds(*program) / seconds(*copy);
+        std::printf("  %s: %.3f ms against the durable copy's %.3f ms, ratio %.2f "
+                    "(goal <= %.2f) %s\n",
+                    what.c_str(), seconds(*program) * 1e3, seconds(*copy) * 1e3, ratio, goal,
+                    ratio <= goal ? "met" : "MISSED");
     }
 
     void printHeap() const
     {
         if (!heapCountingAvailable()) {
-            std::printf("  heap: not counted in this build\n");
+            std::printf("  heap per pass: not counted in this build\n");
             return;
         }
         const Run *small = find("MixPass/" + std::to_string(largestByteWalk));
         const Run *large = find("MixPass/" + std::to_string(largestInput));
         if (!small || !large) {
-            std::printf("  heap: not measured in this run\n");
+            std::printf("  heap per pass: not measured in this run\n");
             return;
         }
         const double smallPeak = counter(*small, "heap_peak");
         const double largePeak = counter(*large, "heap_peak");
-        std::printf("  heap at 10,000 bytes: peak %.0f B, allocated %.0f B in %.0f blocks\n",
+        std::printf("  heap per pass at 10,000 bytes: peak %.0f B, allocated %.0f B in %.0f "
+                    "blocks\n",
                     smallPeak, counter(*small, "heap_alloc"), counter(*small, "allocs"));
-        std::printf("  heap at 3,276,799 bytes: peak %.0f B, allocated %.0f B in %.0f blocks\n",
+        std::printf("  heap per pass at 3,276,799 bytes: peak %.0f B, allocated %.0f B in %.0f "
+                    "blocks\n",
                     largePeak, counter(*large, "heap_alloc"), counter(*large, "allocs"));
-        std::printf("  heap peak ratio 3,276,799 / 10,000 bytes: %.2f (target: no growth) %s\n",
+        std::printf("  heap peak, 3,276,799 over 10,000 bytes: %.2f (goal: flat, no growth) %s\n",
                     smallPeak > 0 ? largePeak / smallPeak : 0.0,
                     largePeak <= smallPeak ? "met" : "MISSED");
     }
 
     std::map<std::string, Run> results;
     std::map<std::string, bool> medians;
+    bool failed = false;
 };
 
 void registerBenchmarks()
 {
-    // Pass and copy of one size run back to back, so they meet the same disk.
+    // What is compared runs back to back, so both meet the same disk.
+    benchmark::RegisterBenchmark("ProgramBatch", programBatch)
+        ->Arg(batchFiles)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("DurableBatchCopy", durableBatchCopy)
+        ->Arg(batchFiles)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     for (const qint32 size : {largestInput, largestByteWalk}) {
         const benchmark::TimeUnit unit =
-            size > pieceSize ? benchmark::kMillisecond : benchmark::kMicrosecond;
+            size > largestByteWalk ? benchmark::kMillisecond : benchmark::kMicrosecond;
         benchmark::RegisterBenchmark("MixPass", mixPass)->Arg(size)->Unit(unit)->UseRealTime();
-        benchmark::RegisterBenchmark("PieceCopy", pieceCopy)->Arg(size)->Unit(unit)->UseRealTime();
+        benchmark::RegisterBenchmark("DurableCopy", durableCopy)
+            ->Arg(size)
+            ->Unit(unit)
+            ->UseRealTime();
     }
+}
+
+// Takes --batch_files=N out of the arguments before the library sees them;
+// false when its value is not a count from 1 on.
+bool takeBatchFlag(int &argc, char **argv)
+{
+    constexpr std::string_view flag = "--batch_files=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!argument.starts_with(flag)) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        const std::string_view value = argument.substr(flag.size());
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), batchFiles);
+        if (error != std::errc() || end != value.data() + value.size() || batchFiles < 1) {
+            std::fprintf(stderr, "--batch_files takes a count of files from 1 on\n");
+            return false;
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (!takeBatchFlag(argc, argv))
+        return 2;
     if (!folder().isValid()) {
         std::fprintf(stderr, "cannot make a temporary folder\n");
         return 1;
@@ -358,10 +651,10 @@ int main(int argc, char **argv)
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+        return 2;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printSummary();
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyFailed() ? 1 : 0;
 }
