@@ -92,10 +92,14 @@ QByteArray randomBytes(qint32 size)
     return bytes;
 }
 
+// The inputs are put on disk before any timing: on ext4 a sync commits the
+// journal, which writes out every file's pending data, and the first program
+// timed would otherwise pay for writing out the inputs as well.
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+           ::fsync(file.handle()) == 0;
 }
 
 QByteArray readWhole(const QString &path)
@@ -649,6 +653,14 @@ int main(int argc, char **argv)
         return 1;
     }
     registerBenchmarks();
+    // Repetitions of what is compared take turns by default, so that a disk
+    // busy for a while slows both sides alike; a flag given later wins.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    arguments.push_back(nullptr);
+    argc = static_cast<int>(arguments.size()) - 1;
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
