@@ -1,66 +1,6 @@
-#include "commandline.h"
-#include "host/filenames.h"
-#include "windows/frmmain.h"
-
-#include <QApplication>
-
-#include <cstdio>
-#include <cstdlib>
-
-namespace
-{
-
-// Without a display Qt aborts with a plugin error; say what to do instead.
-bool displayAvailable(const vantrel::StartRequest &request)
-{
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    return request.platformNamed || qEnvironmentVariableIsSet("DISPLAY") ||
-           qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-#else
-    Q_UNUSED(request);
-    return true;
-#endif
-}
-
-// QCoreApplication::arguments() would replace the bytes of a file name that
-// is not UTF-8; its text here gives the disk the same bytes back.
-QStringList argumentList(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(vantrel::fileNameText(argv[i]));
-    return arguments;
-}
-
-} // namespace
+#include "programstart.h"
 
 int main(int argc, char *argv[])
 {
-    // Help, version and usage errors need no display, so they come first.
-    const vantrel::StartRequest request = vantrel::readCommandLine(argumentList(argc, argv));
-    if (request.action == vantrel::StartRequest::Action::PrintAndEnd) {
-        // An argument the message quotes comes out with its own bytes.
-        std::fputs(vantrel::fileNameBytes(request.text).constData(),
-                   request.exitStatus == 0 ? stdout : stderr);
-        return request.exitStatus;
-    }
-    if (!displayAvailable(request)) {
-        // Named as it was started, so the example works from the build folder
-        // and once installed alike.
-        std::fprintf(stderr,
-                     "vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                     "Vantrel is a desktop program: start it in a desktop session, or under a\n"
-                     "virtual display, for example: xvfb-run %s\n",
-                     argc > 0 ? argv[0] : "vantrel");
-        return EXIT_FAILURE;
-    }
-    // Ties the windows to the installed desktop entry (Wayland's app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
-    QApplication app(argc, argv);
-    auto *window = new vantrel::frmMain; // deletes itself when it closes
-    if (!request.file.isEmpty())
-        window->startWith(request.file);
-    window->show();
-    return app.exec();
+    return vantrel::runProgram(argc, argv);
 }
