@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "host/filenames.h"
 #include "windows/frmmain.h"
+#include "windows/windowlook.h"
 
 #include <QApplication>
 
@@ -62,7 +63,9 @@ int runProgram(int argc, char *argv[])
     }
     // Ties the windows to the installed desktop entry (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
+    startReadingFonts();
     QApplication app(argc, argv);
+    startReadingIcon();
     auto *window = new frmMain; // deletes itself when it closes
     if (!request.file.isEmpty())
         window->startWith(request.file);

@@ -127,11 +127,12 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Vantrel 042200"));
-    setWindowIcon(programIcon());
     setFont(programFont());
     setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
 
     buildControls();
+    // After the controls, which gives the icon's pictures the time to be read.
+    setWindowIcon(programIcon());
     host = std::make_unique<QtUserInterface>(*this);
     engine = std::make_unique<MixEngine>(*host, disk, clock);
     connectHandlers();

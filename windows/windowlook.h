@@ -22,6 +22,15 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
+// What takes long to read for the windows' look is read on other threads
+// while the program starts; programFont() and programIcon() wait for it.
+// Without these calls they read everything themselves.
+// Before the application is constructed, as it connects to the display: the
+// system's font configuration, which touches no Qt.
+void startReadingFonts();
+// Once the application exists: the icon's pictures.
+void startReadingIcon();
+
 // The captions were sized for a narrow 8-point face; this one fits every
 // caption into its designed width.
 QFont programFont();
