@@ -1,7 +1,6 @@
 #include "mixengine.h"
 
 #include <algorithm>
-#include <span>
 
 namespace vantrel
 {
@@ -11,74 +10,7 @@ namespace
 
 constexpr float progressMaximum = 100.0f;
 
-// Bytes shifted in one go: a fixed count lets the compiler turn the loop into
-// vector instructions without a scalar tail.
-constexpr qsizetype stretchSize = 256;
-
-// Shifts count bytes, byte i by keys[i].
-template <bool unmix>
-void shiftStretch(char *__restrict bytes, const qint16 *__restrict keys, qsizetype count)
-{
-    for (qsizetype i = 0; i < count; ++i)
-        bytes[i] = unmix ? UNMIXCHAR(bytes[i], keys[i]) : MIXCHAR(bytes[i], keys[i]);
-}
-
-// A short key written out again and again, so that any of its entries starts
-// a full stretch of entries lying side by side.
-using KeyRound = std::array<qint16, 2 * stretchSize>;
-
-KeyRound keyRoundOf(const QList<qint16> &passarray, qint16 lgth)
-{
-    KeyRound round{};
-    qint16 entry = 1;
-    for (qint16 &key : round) {
-        key = passarray.at(entry);
-        entry = entry == lgth ? 1 : entry + 1;
-    }
-    return round;
-}
-
-// Shifts a piece whose first byte meets the key entry after lastEntry (0 before
-// the first byte of a pass) and returns the entry its last byte met. A long
-// key gives the entries of a stretch side by side in its own table, a short
-// one in its round.
-template <bool unmix>
-qint16 shiftPieceBytes(std::span<char, pieceSize> piece, const QList<qint16> &passarray,
-                       qint16 lgth, const KeyRound &round, qint16 lastEntry)
-{
-    const bool shortKey = lgth < stretchSize;
-    qsizetype done = 0;
-    qsizetype next = lastEntry % lgth; // counted from 0
-    while (done < pieceSize) {
-        const qint16 *keys = shortKey ? round.data() + next : passarray.constData() + 1 + next;
-        const qsizetype ahead = shortKey ? stretchSize : lgth - next;
-        const qsizetype count = std::min({ahead, stretchSize, pieceSize - done});
-        if (count == stretchSize)
-            shiftStretch<unmix>(piece.data() + done, keys, stretchSize);
-        else
-            shiftStretch<unmix>(piece.data() + done, keys, count);
-        done += count;
-        next = (next + count) % lgth;
-    }
-    return static_cast<qint16>(next == 0 ? lgth : next);
-}
-
 } // namespace
-
-char MixEngine::characterStep(char ch, qint16 key) const
-{
-    return run.mode == 2 ? UNMIXCHAR(ch, key) : MIXCHAR(ch, key);
-}
-
-void MixEngine::advanceKey(qint16 &key) const
-{
-    // Compared before the step, so a key of length 32767 starts again at 1
-    // instead of wrapping past the largest 16-bit value.
-    if (key >= run.lgth)
-        key = 1;
-    else
-        ++key;
-}
 
 void MixEngine::updateProgress(qint32 position)
 {
@@ -117,6 +49,7 @@ bool MixEngine::CRYPTFILE()
         return false;
     }
     passRead = input->identity();
+    byteShift.emplace(run.passarray, run.lgth, run.mode == 2);
     bool done;
     if (run.filesize <= pieceSize) {
         done = SMALLCRYPT();
@@ -135,6 +68,7 @@ bool MixEngine::CRYPTFILE()
     // An output closed without a commit leaves nothing under its name.
     output.reset();
     input.reset();
+    byteShift.reset();
     return done;
 }
 
@@ -148,33 +82,33 @@ bool MixEngine::openOutput()
     return true;
 }
 
-bool MixEngine::byteStep(qint16 &key, qint32 &position)
+bool MixEngine::shiftAt(qint32 position, qint32 count, qsizetype &next)
 {
-    advanceKey(key);
-    if (!input->read(position, &run.onebyte, 1)) {
+    if (count == 0)
+        return true;
+    if (!input->read(position, run.piecebuf.data(), count)) {
         tellReadFailure(input->errorString());
         return false;
     }
-    run.onebyte = characterStep(run.onebyte, run.passarray.at(key));
-    if (!output->write(position, &run.onebyte, 1)) {
+    next = byteShift->shift(run.piecebuf.data(), count, next);
+    if (!output->write(position, run.piecebuf.data(), count)) {
         tellWriteFailure(output->errorString());
         return false;
     }
-    ++position;
-    updateProgress(position);
     return true;
 }
 
+// The bytes of a small input go through the piece walk's shift in one go;
+// the bar still moves after every byte, as a walk byte by byte moves it.
 bool MixEngine::SMALLCRYPT()
 {
     if (!openOutput())
         return false;
-    qint16 key = 0;
-    qint32 position = 1;
-    while (position != run.filesize + 1) {
-        if (!byteStep(key, position))
-            return false;
-    }
+    qsizetype next = 0;
+    if (!shiftAt(1, run.filesize, next))
+        return false;
+    for (qint32 position = 2; position <= run.filesize + 1; ++position)
+        updateProgress(position);
     return true;
 }
 
@@ -182,30 +116,19 @@ bool MixEngine::MEDIUMCRYPT()
 {
     if (!openOutput())
         return false;
-    qint16 key = 0;
+    qsizetype next = 0; // the key entry the next byte meets, counted from 0
     qint32 position = 1;
-    const KeyRound round =
-        run.lgth < stretchSize ? keyRoundOf(run.passarray, run.lgth) : KeyRound{};
     for (qint32 piece = 1; piece <= run.piecenum; ++piece) {
-        if (!input->read(position, run.piecebuf.data(), pieceSize)) {
-            tellReadFailure(input->errorString());
+        if (!shiftAt(position, pieceSize, next))
             return false;
-        }
-        key = run.mode == 2
-                  ? shiftPieceBytes<true>(run.piecebuf, run.passarray, run.lgth, round, key)
-                  : shiftPieceBytes<false>(run.piecebuf, run.passarray, run.lgth, round, key);
-        if (!output->write(position, run.piecebuf.data(), pieceSize)) {
-            tellWriteFailure(output->errorString());
-            return false;
-        }
         position += pieceSize;
         updateProgress(position);
     }
     if (run.xflag == 1) {
-        for (qint32 i = 1; i <= run.xsize; ++i) {
-            if (!byteStep(key, position))
-                return false;
-        }
+        if (!shiftAt(position, run.xsize, next))
+            return false;
+        for (qint32 i = 1; i <= run.xsize; ++i)
+            updateProgress(++position);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "../host/hostservices.h"
 
 #include <optional>
+#include <vector>
 
 namespace vantrel
 {
@@ -38,6 +39,34 @@ inline char UNMIXCHAR(char ch, qint16 key)
     c = c < ringStart && code >= ringStart ? qint16(c + ringSize) : c;
     return static_cast<char>(c);
 }
+
+// The shift of whole runs of bytes, the same as MIXCHAR or UNMIXCHAR byte by
+// byte, with the key turned into what 8-bit lanes need: for each entry, how
+// far it moves a code round the ring and where that move wraps. The tables
+// run on past the key's end, so every entry starts a stretch of entries
+// lying side by side, and the compiler makes vector instructions of it.
+class ByteShift
+{
+public:
+    ByteShift(const QList<qint16> &passarray, qint16 lgth, bool unmix);
+    ~ByteShift(); // the tables spell out the key: they are cleared
+    ByteShift(const ByteShift &) = delete;
+    ByteShift &operator=(const ByteShift &) = delete;
+
+    // Shifts count bytes, the first by key entry next (counted from 0, so
+    // entry next + 1 of passarray); returns the entry the byte after them
+    // would meet.
+    qsizetype shift(char *bytes, qsizetype count, qsizetype next) const;
+
+private:
+    qsizetype length;
+    std::vector<quint8> moves; // entry i: the move round the ring, 0 to 223
+    std::vector<quint8> wraps; // entry i: where the move wraps, 224 - moves[i]
+};
+
+// Overwrites memory that held a key, in a way the compiler cannot drop as a
+// store nobody reads.
+void wipeMemory(void *data, std::size_t size);
 
 // The pass count in a pass-count text: the number at its start, blanks
 // skipped, halves rounded to the even neighbour; 0 when the text holds no
@@ -89,9 +118,10 @@ public:
 
 private:
     bool openOutput();
-    bool byteStep(qint16 &key, qint32 &position);
-    char characterStep(char ch, qint16 key) const;
-    void advanceKey(qint16 &key) const;
+    // Reads count bytes (a piece at most) at position, shifts them, the
+    // first meeting key entry next (counted from 0), and writes them at the
+    // same position of the output; next moves on past them.
+    bool shiftAt(qint32 position, qint32 count, qsizetype &next);
     void updateProgress(qint32 position);
     bool deleteRead(const QString &path, const FileIdentity &read);
     void tellReadFailure(const QString &reason);
@@ -113,6 +143,7 @@ private:
     // Open only while CRYPTFILE runs.
     std::unique_ptr<InputFile> input;   // handle 1
     std::unique_ptr<OutputFile> output; // handle 2
+    std::optional<ByteShift> byteShift; // the key as the shift takes it
 };
 
 } // namespace vantrel

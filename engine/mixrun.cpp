@@ -5,7 +5,6 @@
 #include <QStringEncoder>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace vantrel
@@ -184,7 +183,7 @@ void MixEngine::checkpass()
                   QStringLiteral("USE 32767 CHARACTERS AT MOST");
     // Only looked at: the run makes its key again, and this copy is not left behind.
     if (key)
-        explicit_bzero(key->data(), static_cast<std::size_t>(key->size()));
+        wipeMemory(key->data(), static_cast<std::size_t>(key->size()));
     if (!problem.isEmpty()) {
         ui.message({problem, QStringLiteral("BAD PASS !"), Buttons::Ok, MessageKind::Error});
         selecttext(Control::txtPass);

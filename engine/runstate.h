@@ -43,7 +43,6 @@ struct RunState {
     QList<qint16> passarray;                // entry i: code of password character i
     QList<QString> mixext;                  // entry n: ".MX" and the digit n
     QList<QString> extchars;                // entry i: character i of ext
-    char onebyte = 0;                       // transfer buffer for single-byte steps
     std::array<char, pieceSize> piecebuf{}; // transfer buffer for one piece
 };
 

@@ -30,8 +30,11 @@ namespace vantrel
 namespace
 {
 
-// Reads and writes shorter than this go through the files' own block.
-constexpr qint64 shortLimit = 4096;
+// Reads and writes go to the system in blocks of this size: a pass hands over
+// its bytes a piece at a time, and a system call per piece would cost more
+// than the shift itself. Taken whole whatever the file's size, so the memory
+// a pass uses is the same for every file.
+constexpr qint64 blockSize = 256 * 1024;
 
 // Permission bits: owner, group and others. Set-id bits are never copied.
 constexpr mode_t permissionBits = 0777;
@@ -129,16 +132,14 @@ public:
 
     bool read(qint64 position, char *buffer, qint64 length) override
     {
-        if (length >= shortLimit)
-            return readAt(position - 1, buffer, length, length) >= 0;
-        // A byte-at-a-time walk would pay a system call for every byte, so
-        // short reads are served from a block read ahead.
         const qint64 offset = position - 1;
+        if (length > blockSize)
+            return readAt(offset, buffer, length, length) >= 0;
         if (offset < aheadStart || offset + length > aheadStart + aheadLength) {
-            ahead.resize(shortLimit);
+            ahead.resize(blockSize);
             aheadStart = offset;
             aheadLength = 0;
-            const qint64 got = readAt(offset, ahead.data(), length, shortLimit);
+            const qint64 got = readAt(offset, ahead.data(), length, blockSize);
             if (got < 0)
                 return false;
             aheadLength = got;
@@ -178,7 +179,7 @@ private:
     QString error;
     FileIdentity opened;
     int mode = 0;
-    std::vector<char> ahead; // bytes from file offset aheadStart on
+    std::vector<char> ahead; // bytes read ahead, from file offset aheadStart on
     qint64 aheadStart = 0;
     qint64 aheadLength = 0; // bytes of ahead that the file filled
 };
@@ -349,16 +350,14 @@ public:
 
     bool write(qint64 position, const char *data, qint64 length) override
     {
-        // A byte-at-a-time walk would pay a system call for every byte, so
-        // runs of short writes are gathered and passed on together.
-        if (length >= shortLimit)
+        if (length > blockSize)
             return writeGathered() && writeAt(position - 1, data, length);
         const auto gatheredLength = static_cast<qint64>(gathered.size());
         if (gathered.empty() || position - 1 != gatheredStart + gatheredLength ||
-            gatheredLength + length > shortLimit) {
+            gatheredLength + length > blockSize) {
             if (!writeGathered())
                 return false;
-            gathered.reserve(shortLimit);
+            gathered.reserve(blockSize);
             gatheredStart = position - 1;
         }
         gathered.insert(gathered.end(), data, data + length);
@@ -548,7 +547,7 @@ private:
     int lockHandle = -1; // holds the lock; shares handle's open file
     QString error;
     FileIdentity placedIdentity;
-    std::vector<char> gathered; // short writes not yet handed to the file
+    std::vector<char> gathered; // writes not yet handed to the file
     qint64 gatheredStart = 0;   // file offset of gathered's first byte
 };
 

@@ -108,10 +108,9 @@ QList<Case> cases()
 
     QList<Case> all;
     all.append(
-        {.name = QStringLiteral("original grew while the pass read it"),
+        {.name = QStringLiteral("original grew as the pass read it"),
          .group = QStringLiteral("read"),
          .nameEnd = original,
-         .ordinal = 2,
          .interfere = [=](RunFixture &fixture, OtherRun &) { appendTo(fixture, original, tail); },
          .reason = changed,
          .left = {{original, plain() + tail}, {first, layer(1)}}});

@@ -189,14 +189,16 @@ void TestFaults::failedFileOperationStopsTheRunAndKeepsFiles_data()
     QTest::newRow("read-only folder refuses the output")
         << "a" << 300 << 1 << Files{} << FileOperation::OpenWrite << 1 << denied << writeError
         << Files{{"a", small}};
+    // The byte walk hands its bytes over in one write, the bytes after the
+    // pieces in one more.
     QTest::newRow("disk full in the byte walk")
-        << "a" << 300 << 1 << Files{{"a.MX1", old}} << FileOperation::Write << 150 << full
+        << "a" << 300 << 1 << Files{{"a.MX1", old}} << FileOperation::Write << 1 << full
         << writeError << Files{{"a", small}, {"a.MX1", old}};
     QTest::newRow("disk full on the first piece")
         << "a" << 25000 << 1 << Files{{"a.MX1", old}} << FileOperation::Write << 1 << full
         << writeError << Files{{"a", large}, {"a.MX1", old}};
     QTest::newRow("disk full in the bytes after the pieces")
-        << "a" << 10005 << 1 << Files{} << FileOperation::Write << 4 << full << writeError
+        << "a" << 10005 << 1 << Files{} << FileOperation::Write << 2 << full << writeError
         << Files{{"a", ragged}};
     QTest::newRow("disk full as the output is closed")
         << "a" << 300 << 1 << Files{{"a.MX1", old}} << FileOperation::Commit << 1 << full
@@ -213,7 +215,7 @@ void TestFaults::failedFileOperationStopsTheRunAndKeepsFiles_data()
         << "a" << 300 << 1 << Files{} << FileOperation::OpenRead << 2 << denied << readError
         << Files{{"a", small}};
     QTest::newRow("read error in the byte walk")
-        << "a" << 300 << 1 << Files{{"a.MX1", old}} << FileOperation::Read << 100 << broken
+        << "a" << 300 << 1 << Files{{"a.MX1", old}} << FileOperation::Read << 1 << broken
         << readError << Files{{"a", small}, {"a.MX1", old}};
     QTest::newRow("read error in a piece") << "a" << 25000 << 1 << Files{} << FileOperation::Read
                                            << 2 << broken << readError << Files{{"a", large}};

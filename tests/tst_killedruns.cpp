@@ -434,7 +434,7 @@ void TestKilledRuns::heldTemporaryIsKept_data()
         QTest::newRow(qPrintable(siteName(site))) << site;
 }
 
-// A run stopped while it writes holds its temporary; another run in the
+// A run stopped as it writes holds its temporary; another run in the
 // folder must leave it, and the stopped run, let go on, finish with it.
 void TestKilledRuns::heldTemporaryIsKept()
 {
@@ -448,7 +448,7 @@ void TestKilledRuns::heldTemporaryIsKept()
 
     QProcess writer;
     setUpProcess(writer, site, path, mixArguments(shape, path),
-                 QStringLiteral("write:3:%1").arg(SIGSTOP), {});
+                 QStringLiteral("write:1:%1").arg(SIGSTOP), {});
     writer.start();
     QVERIFY(writer.waitForStarted());
     writer.closeWriteChannel();

@@ -16,6 +16,8 @@ private slots:
     void twoMixPassesAddTheKeys();
     void keyTableHoldsCodePageCodes_data();
     void keyTableHoldsCodePageCodes();
+    void byteShiftIsTheCharacterSteps_data();
+    void byteShiftIsTheCharacterSteps();
 };
 
 void TestShiftCipher::mixcharCases_data()
@@ -120,6 +122,63 @@ void TestShiftCipher::keyTableHoldsCodePageCodes()
     const RunState &run = fixture.engine.state();
     QCOMPARE(run.lgth, codes.size());
     QCOMPARE(run.passarray.mid(1), codes);
+}
+
+void TestShiftCipher::byteShiftIsTheCharacterSteps_data()
+{
+    QTest::addColumn<bool>("unmix");
+    QTest::addColumn<int>("keyLength");
+    QTest::addColumn<int>("firstEntry"); // the key entry the first byte meets, from 0
+    QTest::addColumn<int>("count");
+
+    // Keys shorter and longer than the stretch the shift works in, runs
+    // that start inside the key and end inside a stretch.
+    const struct {
+        const char *name;
+        int keyLength, firstEntry, count;
+    } rows[] = {
+        {"one-entry key", 1, 0, 5000},
+        {"three-entry key from its last entry", 3, 2, 10000},
+        {"key of 255 entries", 255, 17, 4099},
+        {"key of a stretch's length", 256, 255, 1000},
+        // Each of the 256 entries (every value once) meets every code.
+        {"every code with every key value", 256, 0, 256 * 256},
+        {"key one longer than a stretch", 257, 0, 10000},
+        {"key of 1000 entries from its middle", 1000, 499, 3333},
+        {"longest key, one byte", 32767, 32766, 1},
+    };
+    for (bool unmix : {false, true})
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QString::fromLatin1(row.name) +
+                                     (unmix ? QStringLiteral(", unmix") : QString())))
+                << unmix << row.keyLength << row.firstEntry << row.count;
+}
+
+// The vector shift of the piece walk gives, byte for byte, what the
+// character steps give, for every code and every key value.
+void TestShiftCipher::byteShiftIsTheCharacterSteps()
+{
+    QFETCH(bool, unmix);
+    QFETCH(int, keyLength);
+    QFETCH(int, firstEntry);
+    QFETCH(int, count);
+    QList<qint16> passarray(keyLength + 1, 0);
+    for (int i = 1; i <= keyLength; ++i)
+        passarray[i] = static_cast<qint16>((i * 97 + 13) % 256); // every value 0 to 255
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (int p = 0; p < count; ++p)
+        bytes[p] = static_cast<char>((p / keyLength + p * 31 + 7) % 256);
+
+    QByteArray expected = bytes;
+    int entry = firstEntry;
+    for (char &byte : expected) {
+        const qint16 key = passarray.at(entry + 1);
+        byte = unmix ? UNMIXCHAR(byte, key) : MIXCHAR(byte, key);
+        entry = (entry + 1) % keyLength;
+    }
+    const ByteShift shift(passarray, static_cast<qint16>(keyLength), unmix);
+    QCOMPARE(shift.shift(bytes.data(), count, firstEntry), qsizetype(entry));
+    QCOMPARE(bytes, expected);
 }
 
 QTEST_GUILESS_MAIN(TestShiftCipher)
