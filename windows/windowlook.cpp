@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <future>
+#include <system_error>
 
 #ifdef VANTREL_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -52,14 +53,22 @@ void startReadingFonts()
 #ifdef VANTREL_FONTCONFIG
     // Reading the system's font configuration takes longer than anything
     // else before the first paint; Qt finds it done when it first needs it.
-    fontSetup = std::async(std::launch::async, [] { FcInit(); }).share();
+    try {
+        fontSetup = std::async(std::launch::async, [] { FcInit(); }).share();
+    } catch (const std::system_error &) {
+        // No thread to spare: Qt reads it when it needs it.
+    }
 #endif
 }
 
 void startReadingIcon()
 {
     loadWindowResources();
-    iconPictures = std::async(std::launch::async, readIconPictures).share();
+    try {
+        iconPictures = std::async(std::launch::async, readIconPictures).share();
+    } catch (const std::system_error &) {
+        // programIcon() reads them itself.
+    }
 }
 
 QFont programFont()
