@@ -312,13 +312,23 @@ QMap<QString, int> readCounts(const QString &file)
 
 const QList<Site> allSites{Site::Unnamed, Site::NoUnnamed, Site::Stick};
 
+// A mix, a three-pass mix with auto delete, and a mix of an input the disk
+// layer writes in several blocks, so that a kill can come between them.
+QList<RunShape> killedShapes()
+{
+    const QList<RunShape> shapes = diskRunShapes();
+    return {shapes.at(0),
+            shapes.at(1),
+            {QStringLiteral("mix of 800000 bytes, in several writes"), 800000, 0, 1, 1, false, {}}};
+}
+
 void TestKilledRuns::killedRunLeavesOnlyTemporaries_data()
 {
     QTest::addColumn<Site>("site");
     QTest::addColumn<int>("shapeIndex");
-    const QList<RunShape> shapes = diskRunShapes();
+    const QList<RunShape> shapes = killedShapes();
     for (Site site : allSites)
-        for (int i : {0, 1}) // a mix, and a three-pass mix with auto delete
+        for (int i = 0; i < shapes.size(); ++i)
             QTest::newRow(qPrintable(siteName(site) + QStringLiteral(", ") + shapes.at(i).name))
                 << site << i;
 }
@@ -331,7 +341,7 @@ void TestKilledRuns::killedRunLeavesOnlyTemporaries()
     QFETCH(int, shapeIndex);
     if (skipWithoutStick(site))
         QSKIP(qPrintable(stick.missing));
-    const RunShape shape = diskRunShapes().at(shapeIndex);
+    const RunShape shape = killedShapes().at(shapeIndex);
     const QString nextInput = QStringLiteral("y.doc");
     const QByteArray nextBytes = everyByte(3007).sliced(7);
 
