@@ -58,11 +58,34 @@ void closeUnwritten(int &handle)
     handle = -1;
 }
 
+// A descriptor opened only to read or to hold a file, closed as it goes.
+struct HeldFile {
+    explicit HeldFile(int handle) : handle(handle) {}
+    ~HeldFile() { closeUnwritten(handle); }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+    int handle;
+};
+
 FileIdentity identityOf(const struct stat &info)
 {
     return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
             static_cast<qint64>(info.st_size),
             static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// The same file, moved or not: a file system may stamp a file it moves with
+// a new modification time (FAT under FUSE does), so only what a move keeps is
+// compared.
+bool sameFile(const FileIdentity &one, const FileIdentity &other)
+{
+    return one.device == other.device && one.file == other.file && one.size == other.size;
+}
+
+// Whether a descriptor and a name lead to the same file.
+bool sameNode(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 // The folder part of a path's bytes, for the calls that work on the folder.
@@ -255,7 +278,7 @@ bool isLeftByARun(QByteArrayView name)
         return false;
     const QByteArrayView random = name.sliced(ownPrefix.size(), randomLetters);
     for (const char byte : random)
-        if (!std::strchr(letters, byte) || byte == '\0')
+        if (!QByteArrayView(letters, letterCount).contains(byte))
             return false;
     return name.sliced(ownPrefix.size() + randomLetters, 2) == checkLetters(random);
 }
@@ -274,21 +297,18 @@ void removeLeftByRuns(const QByteArray &folder)
     while (const dirent *entry = ::readdir(listing)) {
         if (!isLeftByARun(entry->d_name))
             continue;
-        int handle = ::openat(folderHandle, entry->d_name,
-                              O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK);
-        if (handle < 0)
-            continue;
+        const HeldFile file(::openat(folderHandle, entry->d_name,
+                                     O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
         struct stat held {
         };
         struct stat named {
         };
         // Locked, the file is still the one under the name when that is removed.
-        if (::fstat(handle, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-            ::flock(handle, LOCK_EX | LOCK_NB) == 0 &&
+        if (file.handle >= 0 && ::fstat(file.handle, &held) == 0 && S_ISREG(held.st_mode) &&
+            held.st_uid == ::geteuid() && ::flock(file.handle, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(folderHandle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            sameNode(named, held))
             ::unlinkat(folderHandle, entry->d_name, 0);
-        closeUnwritten(handle);
     }
     ::closedir(listing);
 }
@@ -451,7 +471,7 @@ private:
             const bool stillNamed = ::stat(candidate.constData(), &named) == 0;
             if (!stillNamed && errno != ENOENT)
                 return fail(lastSystemReason());
-            if (stillNamed && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            if (stillNamed && sameNode(held, named))
                 return true;
             temporaryPath.clear(); // the name is no longer this file's
             discard();
@@ -641,14 +661,6 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
     return file;
 }
 
-// The same file, moved or not: a file system may stamp a file it moves with
-// a new modification time (FAT under FUSE does), so only what a move keeps is
-// compared.
-bool sameFile(const FileIdentity &one, const FileIdentity &other)
-{
-    return one.device == other.device && one.file == other.file && one.size == other.size;
-}
-
 bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const QString &output,
                        const FileIdentity &written)
 {
@@ -659,67 +671,58 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
     // that a file is gone. While the file is aside, a shared lock on it tells
     // other runs that it is still being dealt with; a run killed before the
     // removal leaves it for the next run to remove.
-    const QByteArray named = fileNameBytes(path);
-    int held = ::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (held < 0 && errno != ENOENT) {
-        lastError = lastSystemReason();
+    const auto failWith = [this](const QString &reason) {
+        lastError = reason;
         return false;
-    }
+    };
+    const QString changed = QStringLiteral("The file changed during the run; it was kept");
+    const QByteArray named = fileNameBytes(path);
+    const HeldFile held(::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (held.handle < 0 && errno != ENOENT)
+        return failWith(lastSystemReason());
     struct stat found {
     };
-    if (held >= 0 && ::fstat(held, &found) != 0) {
-        lastError = lastSystemReason();
-        closeUnwritten(held);
-        return false;
+    FileIdentity before;
+    std::optional<QByteArray> aside;
+    if (held.handle >= 0) {
+        if (::fstat(held.handle, &found) != 0)
+            return failWith(lastSystemReason());
+        before = identityOf(found);
+        if (before != expected)
+            return failWith(changed);
+        // A file another program holds locked is removed without the mark.
+        ::flock(held.handle, LOCK_SH | LOCK_NB);
+        aside = moveAside(named);
+        if (!aside && errno != ENOENT)
+            return failWith(lastSystemReason());
     }
-    const FileIdentity before = identityOf(found);
-    if (held >= 0 && before != expected) {
-        lastError = QStringLiteral("The file changed during the run; it was kept");
-        closeUnwritten(held);
-        return false;
-    }
-    // A file another program holds locked is removed without the mark.
-    if (held >= 0)
-        ::flock(held, LOCK_SH | LOCK_NB);
-    const std::optional<QByteArray> aside =
-        held >= 0 ? moveAside(named) : std::optional<QByteArray>();
-    if (held >= 0 && !aside && errno != ENOENT) {
-        lastError = lastSystemReason();
-        closeUnwritten(held);
-        return false;
-    }
+
     // An output replaced or removed by another program is no copy of the
     // input: the input is then all there is.
-    std::optional<QString> failure;
+    std::optional<QString> outputChanged;
     if (::stat(fileNameBytes(output).constData(), &found) != 0)
-        failure = lastSystemReason();
+        outputChanged = lastSystemReason();
     else if (!sameFile(identityOf(found), written))
-        failure = QStringLiteral("The output changed during the run");
-    if (!aside) {
-        closeUnwritten(held);
-        if (failure)
-            lastError = *failure + QStringLiteral("; the input is gone");
-        return !failure;
-    }
-    if (failure) {
-        lastError = *failure + QStringLiteral("; the input was kept");
-    } else if (::stat(aside->constData(), &found) != 0) {
+        outputChanged = QStringLiteral("The output changed during the run");
+    if (!aside)
+        return !outputChanged || failWith(*outputChanged + QStringLiteral("; the input is gone"));
+
+    if (outputChanged)
+        lastError = *outputChanged + QStringLiteral("; the input was kept");
+    else if (::stat(aside->constData(), &found) != 0)
         lastError = lastSystemReason();
-    } else if (!sameFile(identityOf(found), before)) {
-        lastError = QStringLiteral("The file changed during the run; it was kept");
-    } else if (::unlink(aside->constData()) == 0) {
-        closeUnwritten(held);
+    else if (!sameFile(identityOf(found), before))
+        lastError = changed;
+    else if (::unlink(aside->constData()) == 0)
         return true;
-    } else {
+    else
         lastError = lastSystemReason();
-    }
     // Another file has taken the name: this one keeps a name that no run
     // removes, and the message gives it.
     if (!moveBack(*aside, named)) {
         const std::optional<QByteArray> kept = moveAside(*aside, keptKind);
         lastError += QStringLiteral(" as %1").arg(fileNameText(kept.value_or(*aside)));
     }
-    closeUnwritten(held);
     return false;
 }
 

@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <memory>
-#include <optional>
 
 namespace vantrel
 {

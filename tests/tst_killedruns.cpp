@@ -11,7 +11,6 @@
 #include "syscallfault/faultlibrary.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -63,8 +62,11 @@ QStringList entriesOf(const QString &folder)
 
 QStringList temporariesIn(const QString &folder)
 {
-    return entriesOf(folder).filter(
-        QRegularExpression(QStringLiteral("^\\.vantrel-.*\\.(tmp|del)$")));
+    QStringList temporaries;
+    for (const QString &name : entriesOf(folder))
+        if (isTemporaryName(name))
+            temporaries.append(name);
+    return temporaries;
 }
 
 struct CliRun {
