@@ -17,4 +17,10 @@ namespace vantrel
 QString fileNameText(QByteArrayView bytes);
 QByteArray fileNameBytes(QStringView text);
 
+// The working folder as such text (QDir::currentPath() replaces the bytes of
+// a folder name that is not UTF-8, and a file in it would be lost).
+QString workingFolderText();
+// Whether a path in such text names a folder.
+bool isFolderPath(QStringView path);
+
 } // namespace vantrel

@@ -24,11 +24,6 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
-#include <cstdlib>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace vantrel
 {
 
@@ -60,25 +55,13 @@ bool isLayerName(const QString &path)
            end[3] <= QLatin1Char('9');
 }
 
-// The working folder as the program's text. QDir::currentPath() replaces the
-// bytes of a folder name that is not UTF-8, and a file in it would be lost.
-QString workingFolder()
-{
-    char *bytes = ::getcwd(nullptr, 0);
-    if (!bytes)
-        return QDir::currentPath();
-    const QString folder = fileNameText(bytes);
-    std::free(bytes);
-    return folder;
-}
-
 // The path made absolute against the working folder, with "." steps and
 // doubled separators dropped. ".." steps stay: through a linked folder they
 // lead elsewhere than a shortened path would.
 QString absolutePath(const QString &path)
 {
     const QString absolute =
-        path.startsWith(QLatin1Char('/')) ? path : workingFolder() + QLatin1Char('/') + path;
+        path.startsWith(QLatin1Char('/')) ? path : workingFolderText() + QLatin1Char('/') + path;
     const QStringList steps = absolute.split(QLatin1Char('/'));
     QStringList kept;
     for (const QString &step : steps)
@@ -98,13 +81,6 @@ QString localPath(const QUrl &url)
     return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
 }
 
-bool isFolder(const QString &path)
-{
-    struct stat info {
-    };
-    return ::stat(fileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // The one local file a drag carries; empty when it carries several, a
 // folder, or a URL of another kind.
 QString singleLocalFile(const QMimeData *data)
@@ -113,7 +89,7 @@ QString singleLocalFile(const QMimeData *data)
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
     const QString path = localPath(urls.first());
-    return path.isEmpty() || isFolder(path) ? QString() : path;
+    return path.isEmpty() || isFolderPath(path) ? QString() : path;
 }
 
 } // namespace
