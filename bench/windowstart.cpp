@@ -1,9 +1,11 @@
 // Window start: from exec to the first paint of the program's main window,
 // against a bare Qt Widgets window of the same size built the same way, in
-// the same run and under the same X server. Both are probes that run their
-// program's own start with startprobe.cpp linked in; the time runs from just
-// before each is spawned to the moment its first paint has been flushed.
-// Also the resident memory of each once it has been idle for a while.
+// the same run and under the same X server; and, to show what Qt's fonts
+// cost any window with text, against that bare window with one label. All
+// are probes that run their program's own start with startprobe.cpp linked
+// in; the time runs from just before each is spawned to the moment its first
+// paint has been flushed. Also the resident memory of each once it has been
+// idle for a while.
 //
 // Usage: vantrel_windowstart [--runs N] [--idle-ms M]
 // Without DISPLAY it starts its own Xvfb; it exits with 77 when it cannot.
@@ -286,19 +288,22 @@ int main(int argc, char *argv[])
         bare.push_back(std::to_string(first->width));
         bare.push_back(std::to_string(first->height));
     }
-    Series programSeries, bareSeries;
+    std::vector<std::string> labelled = bare;
+    labelled.push_back("label");
+    const std::vector<std::string> *probes[] = {&program, &bare, &labelled};
+    Series series[3];
+    Series &programSeries = series[0], &bareSeries = series[1], &labelledSeries = series[2];
     if (!first || !startOnce(bare, environment, 0))
         status = EXIT_FAILURE;
-    // Alternated, so that a slow spell on the machine falls on both.
+    // In turns that rotate, so that a slow spell on the machine falls on all.
     for (int run = 0; run < runs && status == EXIT_SUCCESS; ++run) {
-        for (int turn = 0; turn < 2 && status == EXIT_SUCCESS; ++turn) {
-            const bool programTurn = (run + turn) % 2 == 0;
-            const std::optional<Start> start =
-                startOnce(programTurn ? program : bare, environment, idleMs);
+        for (int turn = 0; turn < 3 && status == EXIT_SUCCESS; ++turn) {
+            const int probe = (run + turn) % 3;
+            const std::optional<Start> start = startOnce(*probes[probe], environment, idleMs);
             if (!start)
                 status = EXIT_FAILURE;
             else
-                (programTurn ? programSeries : bareSeries).add(*start);
+                series[probe].add(*start);
         }
     }
     if (server)
@@ -316,9 +321,12 @@ int main(int argc, char *argv[])
                                     std::to_string(first->height) + ")";
     printRow(programName.c_str(), programSeries);
     printRow("bare QWidget window", bareSeries);
+    printRow("bare window with one label", labelledSeries);
     const double ratio = median(programSeries.painted) / median(bareSeries.painted);
     std::printf("  first paint: %.2f times the bare window (goal: at most %.1f): %s\n", ratio, goal,
                 ratio <= goal ? "met" : "NOT met");
+    std::printf("  first paint: %.2f times the bare window with one label\n",
+                median(programSeries.painted) / median(labelledSeries.painted));
     std::printf("  to exposed:  %.2f times; idle memory: %.2f times\n",
                 median(programSeries.exposed) / median(bareSeries.exposed),
                 median(programSeries.resident) / median(bareSeries.resident));
