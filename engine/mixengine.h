@@ -3,6 +3,7 @@
 // files and the clock only through the host services.
 #pragma once
 
+#include "codepage.h"
 #include "runstate.h"
 
 #include "../host/hostservices.h"
@@ -72,10 +73,6 @@ void wipeMemory(void *data, std::size_t size);
 // skipped, halves rounded to the even neighbour; 0 when the text holds no
 // number, nothing when the number does not fit 16 bits.
 std::optional<qint16> passCountFromText(const QString &text);
-
-// Text in the single-byte code page (Windows-1252); nothing when a character
-// has no code there.
-std::optional<QByteArray> singleByteText(const QString &text);
 
 // Seconds as the completion message writes them.
 QString secondsText(float seconds);

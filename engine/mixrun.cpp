@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringEncoder>
 
 #include <cmath>
 #include <limits>
@@ -26,17 +25,6 @@ bool samePath(const QString &one, const QString &other)
 }
 
 } // namespace
-
-std::optional<QByteArray> singleByteText(const QString &text)
-{
-    QStringEncoder encoder("windows-1252");
-    QByteArray bytes = encoder.encode(text);
-    // The encoder keeps a trailing half of a surrogate pair back without an
-    // error, so a key must also hold exactly one byte per character.
-    if (!encoder.isValid() || encoder.hasError() || bytes.size() != text.size())
-        return std::nullopt;
-    return bytes;
-}
 
 std::optional<qint16> passCountFromText(const QString &text)
 {

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QStringList mixTitles =
         runWith(fixture, QStringLiteral("mixed/x.doc"), password, 1, options);
-    const std::optional<QByteArray> key = windows1252Text(password);
+    const std::optional<QByteArray> key = singleByteText(password);
     const bool usable = !password.isEmpty() && key;
     if (!usable) {
         FUZZ_CHECK_EQUAL(mixTitles, QStringList{password.isEmpty() ? QStringLiteral("NEED PASS")

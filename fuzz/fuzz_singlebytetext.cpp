@@ -1,11 +1,13 @@
-// The code-page encoder on any UTF-16, lone surrogates included: a text it
-// accepts has one byte per character, the code page's own, and reads back as
-// the same text; it refuses exactly the texts the code page cannot hold.
+// The program's code-page table on any UTF-16, lone surrogates included,
+// against the system's own converter: a text it accepts has one byte per
+// character, the converter's, and reads back as the same text; it refuses
+// exactly the texts the converter cannot hold.
 #include "fuzzinput.h"
 
 #include "engine/mixengine.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 using namespace vantrel;
 using namespace vantrel::fuzzing;
@@ -15,13 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzInput input(data, size);
     const QString text = input.restAsUtf16();
     const std::optional<QByteArray> encoded = singleByteText(text);
-    const std::optional<QByteArray> expected = windows1252Text(text);
+    QStringEncoder encoder("windows-1252");
+    const QByteArray converted = encoder.encode(text);
+    // The converter keeps a trailing half of a surrogate pair back unreported.
+    const bool convertible = !encoder.hasError() && converted.size() == text.size();
 
-    FUZZ_CHECK(encoded.has_value() == expected.has_value());
+    FUZZ_CHECK(encoded.has_value() == convertible);
     if (!encoded)
         return 0;
     FUZZ_CHECK(encoded->size() == text.size());
-    FUZZ_CHECK(*encoded == *expected);
+    FUZZ_CHECK(*encoded == converted);
     QStringDecoder decoder("windows-1252");
     FUZZ_CHECK(QString(decoder.decode(*encoded)) == text);
     return 0;

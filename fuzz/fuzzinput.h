@@ -86,35 +86,4 @@ private:
     std::size_t offset = 0;
 };
 
-// The Windows-1252 code of one UTF-16 unit; nothing for a unit the code page
-// lacks (surrogates always). The five codes the page leaves free stand for the
-// control characters of the same number, as the system's converter has them.
-inline std::optional<char> windows1252Code(char16_t unit)
-{
-    static constexpr char16_t upperHalf[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        return static_cast<char>(unit);
-    for (int i = 0; i < 32; ++i)
-        if (upperHalf[i] == unit)
-            return static_cast<char>(0x80 + i);
-    return std::nullopt;
-}
-
-// The whole text in the code page, one byte per unit; nothing when any unit
-// has no code there.
-inline std::optional<QByteArray> windows1252Text(const QString &text)
-{
-    QByteArray bytes;
-    for (QChar unit : text) {
-        const std::optional<char> code = windows1252Code(unit.unicode());
-        if (!code)
-            return std::nullopt;
-        bytes.append(*code);
-    }
-    return bytes;
-}
-
 } // namespace vantrel::fuzzing

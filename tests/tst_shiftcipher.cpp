@@ -1,6 +1,8 @@
 // The byte shift and the key table.
 #include "enginefixture.h"
 
+#include <QStringEncoder>
+
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -16,6 +18,7 @@ private slots:
     void twoMixPassesAddTheKeys();
     void keyTableHoldsCodePageCodes_data();
     void keyTableHoldsCodePageCodes();
+    void codePageIsTheSystemConverters();
     void byteShiftIsTheCharacterSteps_data();
     void byteShiftIsTheCharacterSteps();
 };
@@ -110,6 +113,9 @@ void TestShiftCipher::keyTableHoldsCodePageCodes_data()
     QTest::newRow("latin letters") << QStringLiteral("\u00e9\u00ff") << QList<qint16>{233, 255};
     QTest::newRow("euro sign is 128") << QStringLiteral("\u20ac") << QList<qint16>{128};
     QTest::newRow("one character") << QStringLiteral("x") << QList<qint16>{120};
+    QTest::newRow("letters of the upper half")
+        << QStringLiteral("\u0160\u0178\u017e") << QList<qint16>{138, 159, 158};
+    QTest::newRow("code the page leaves free") << QStringLiteral("\u0081") << QList<qint16>{129};
 }
 
 void TestShiftCipher::keyTableHoldsCodePageCodes()
@@ -122,6 +128,29 @@ void TestShiftCipher::keyTableHoldsCodePageCodes()
     const RunState &run = fixture.engine.state();
     QCOMPARE(run.lgth, codes.size());
     QCOMPARE(run.passarray.mid(1), codes);
+}
+
+void TestShiftCipher::codePageIsTheSystemConverters()
+{
+    // The key must not change with the platform: the program's own table
+    // gives, for every UTF-16 unit, what the system's converter gives.
+    QStringEncoder encoder("windows-1252");
+    if (!encoder.isValid())
+        QSKIP("This Qt has no Windows-1252 converter to compare with");
+    int codes = 0;
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        const QString text(QChar(static_cast<char16_t>(unit)));
+        QStringEncoder converter("windows-1252");
+        const QByteArray converted = converter.encode(text);
+        const bool convertible = !converter.hasError() && converted.size() == 1;
+        const std::optional<QByteArray> code = singleByteText(text);
+        QVERIFY2(code.has_value() == convertible, qPrintable(QString::number(unit, 16)));
+        if (code) {
+            QCOMPARE(*code, converted);
+            ++codes;
+        }
+    }
+    QCOMPARE(codes, 256);
 }
 
 void TestShiftCipher::byteShiftIsTheCharacterSteps_data()
