@@ -29,22 +29,12 @@ bool displayAvailable(const StartRequest &request)
 #endif
 }
 
-// QCoreApplication::arguments() would replace the bytes of a file name that
-// is not UTF-8; its text here gives the disk the same bytes back.
-QStringList argumentList(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(fileNameText(argv[i]));
-    return arguments;
-}
-
 } // namespace
 
 int runProgram(int argc, char *argv[])
 {
     // Help, version and usage errors need no display, so they come first.
-    const StartRequest request = readCommandLine(argumentList(argc, argv));
+    const StartRequest request = readCommandLine(programArguments(argc, argv));
     if (request.action == StartRequest::Action::PrintAndEnd) {
         // An argument the message quotes comes out with its own bytes.
         std::fputs(fileNameBytes(request.text).constData(),

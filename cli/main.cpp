@@ -209,9 +209,9 @@ int main(int argc, char *argv[])
     if (!openClosedStandardDescriptors())
         return exitUsage;
     // A name need not be UTF-8; its text keeps every byte for the disk.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(fileNameText(argv[i]));
+    QStringList arguments = programArguments(argc, argv);
+    if (!arguments.isEmpty())
+        arguments.removeFirst(); // the program's own name
     const ParsedArguments parsed = parseArguments(arguments);
     const Options &options = parsed.options;
     if (options.action == Options::Action::Help) {

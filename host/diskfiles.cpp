@@ -614,25 +614,6 @@ bool moveBack(const QByteArray &aside, const QByteArray &path)
 
 } // namespace
 
-QString controlName(Control control)
-{
-    switch (control) {
-    case Control::txtInput:
-        return QStringLiteral("txtInput");
-    case Control::txtPass:
-        return QStringLiteral("txtPass");
-    case Control::txtVerify:
-        return QStringLiteral("txtVerify");
-    case Control::cmbMulti:
-        return QStringLiteral("cmbMulti");
-    case Control::chkFlush:
-        return QStringLiteral("chkFlush");
-    case Control::chkDelete:
-        return QStringLiteral("chkDelete");
-    }
-    return {};
-}
-
 std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 {
     if (path.isEmpty()) {

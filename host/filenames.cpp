@@ -1,12 +1,5 @@
 #include "filenames.h"
 
-#include <QDir>
-
-#include <cstdlib>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace vantrel
 {
 
@@ -105,23 +98,6 @@ QByteArray fileNameBytes(QStringView text)
         at += length - 1;
     }
     return bytes;
-}
-
-QString workingFolderText()
-{
-    char *bytes = ::getcwd(nullptr, 0);
-    if (!bytes)
-        return QDir::currentPath();
-    const QString folder = fileNameText(bytes);
-    std::free(bytes);
-    return folder;
-}
-
-bool isFolderPath(QStringView path)
-{
-    struct stat info {
-    };
-    return ::stat(fileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace vantrel

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace vantrel
@@ -16,6 +17,10 @@ namespace vantrel
 
 QString fileNameText(QByteArrayView bytes);
 QByteArray fileNameBytes(QStringView text);
+
+// The program's arguments, its own name first, as such text: on Windows as
+// the system keeps them, in UTF-16, whatever the ANSI code page.
+QStringList programArguments(int argc, char *argv[]);
 
 // The working folder as such text (QDir::currentPath() replaces the bytes of
 // a folder name that is not UTF-8, and a file in it would be lost).
