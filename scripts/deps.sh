@@ -32,6 +32,18 @@ vantrel_packages=(
     # killed there and the temporaries the next run removes.
     dosfstools fusefat fuse
 )
+# The Windows programs, cross-built and tested under Wine (scripts/test-windows):
+# the compilers, Wine and its fonts, the host Qt tools and Debian's qt6-base
+# source build (dpkg-dev unpacks it, ninja builds it), the installer and the
+# zip, and icoutils for the programs' icon.
+if [ -n "${VANTREL_WITH_WINDOWS:-}" ]; then
+    vantrel_packages+=(
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+        wine64 fonts-wine
+        qt6-base-dev-tools ninja-build dpkg-dev xz-utils
+        nsis zip icoutils
+    )
+fi
 # A list of its own, for the script's test.
 if [ -n "${VANTREL_PACKAGES:-}" ]; then
     read -r -a vantrel_packages <<<"$VANTREL_PACKAGES"
