@@ -1,5 +1,7 @@
 #include "consolehost.h"
 
+#include "platform.h"
+
 #include "host/filenames.h"
 
 #include <algorithm>
@@ -33,11 +35,6 @@ QString consoleLines(QString text)
 QString titleOf(const Message &message)
 {
     return message.title.isEmpty() ? applicationTitle : message.title;
-}
-
-QString fileNameOf(const QString &path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
 const QString interruptedReason = QStringLiteral("Interrupted");
@@ -182,7 +179,7 @@ void ConsoleUserInterface::drawProgress(int percent)
 {
     // A line wider than the terminal wraps, and the carriage return then
     // cannot take it back: the bar gives way first, then the name's start.
-    const qsizetype width = terminalColumns(2) - 1;
+    const qsizetype width = terminalColumns(standardError) - 1;
     const QString count =
         QStringLiteral("  pass %1 of %2  ").arg(passNumber).arg(std::max<int>(run->multi, 1));
     const QString percentText = QStringLiteral(" %1%").arg(percent, 3);
@@ -195,7 +192,7 @@ void ConsoleUserInterface::drawProgress(int percent)
         tail += u'[' + QString(filled, u'#') + QString(cells - filled, u' ') + u']';
     }
     tail += percentText;
-    QString name = fileNameOf(passInput);
+    QString name = fileNamePart(passInput);
     const qsizetype room = width - tail.size();
     if (name.size() > room)
         name = room > 3 ? QStringLiteral("...") + name.right(room - 3) : QString();

@@ -2,20 +2,15 @@
 // from a terminal or a script.
 #include "consolehost.h"
 #include "options.h"
+#include "platform.h"
 #include "secret.h"
 #include "terminal.h"
 
 #include "engine/mixengine.h"
 #include "host/filenames.h"
 
-#include <alloca.h>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace vantrel;
 using namespace vantrel::cli;
@@ -31,13 +26,6 @@ constexpr int exitUsage = 2;
 // have (UTF-8 takes at most four bytes for one), so cutting a longer line
 // here cannot turn it into one the password check accepts.
 constexpr std::size_t passwordLineCapacity = 4 * 32768;
-
-// Cleared below main's frame when the command ends: far more than the engine
-// and Qt's conversions reach, which leave pieces of the password in their frames.
-constexpr std::size_t stackCleared = 256 * 1024;
-
-// Set at start when standard input was closed; /dev/null stands in for it.
-bool standardInputClosed = false;
 
 void tell(const QString &line)
 {
@@ -62,44 +50,26 @@ struct Password {
     }
 };
 
-// Opens /dev/null on each of the standard descriptors that is closed, so that
-// no file opened later takes its number and is read or written as it. False
-// when one cannot be opened.
-bool openClosedStandardDescriptors()
-{
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        if (fd == STDIN_FILENO)
-            standardInputClosed = true;
-        // The lowest free number: the ones below are open by now.
-        if (::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd)
-            return false;
-    }
-    return true;
-}
-
 bool readPasswordFile(const QString &path, Password &password)
 {
-    const bool standardInput = path == u"-";
-    const QString source = standardInput ? QStringLiteral("standard input") : path;
-    if (standardInput && standardInputClosed) {
+    const bool fromStandardInput = path == u"-";
+    const QString source = fromStandardInput ? QStringLiteral("standard input") : path;
+    if (fromStandardInput && standardInputClosed()) {
         tell(QStringLiteral("cannot read the password from standard input: it is closed"));
         return false;
     }
-    const int fd = standardInput ? STDIN_FILENO
-                                 : ::open(fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC);
+    QString reason;
+    const int fd = fromStandardInput ? standardInput : openForReading(path, reason);
     if (fd < 0) {
-        tell(QStringLiteral("cannot open the password file %1: %2")
-                 .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        tell(QStringLiteral("cannot open the password file %1: %2").arg(path, reason));
         return false;
     }
     // A terminal would show the password as it is typed.
     const bool terminal = isTerminal(fd);
     SecretLine line(passwordLineCapacity);
     const bool read = !terminal && line.readFrom(fd) == SecretLine::Outcome::Line;
-    if (!standardInput)
-        ::close(fd);
+    if (!fromStandardInput)
+        closeDescriptor(fd);
     if (terminal) {
         tell(QStringLiteral("cannot read the password from %1: it is a terminal, which would "
                             "echo it; leave out --password-file to be asked without echo")
@@ -144,8 +114,8 @@ struct Ending {
     int signal = 0;
 };
 
-// Everything that holds the password happens in here, in frames below main's,
-// so that main can clear them once it returns.
+// Everything that holds the password happens in here, in frames below its
+// caller's, so that the caller can clear them once it returns.
 [[gnu::noinline]] Ending runCommand(const Options &options)
 {
     installSignalHandlers();
@@ -163,7 +133,7 @@ struct Ending {
         return {exitUsage};
     }
 
-    ConsoleUserInterface ui(terminal, options.settings, isTerminal(STDERR_FILENO));
+    ConsoleUserInterface ui(terminal, options.settings, isTerminal(standardError));
     InterruptibleFiles files;
     SystemClock clock;
     MixEngine engine(ui, files, clock);
@@ -190,24 +160,9 @@ struct Ending {
     return {allFinished ? exitFinished : exitStopped, interruptingSignal()};
 }
 
-// Clears the stack below the caller's frame, where the command's frames were.
-[[gnu::noinline]] void clearStackBelow()
+// The command from its arguments to its end.
+Ending command(int argc, char *argv[])
 {
-    std::size_t size = stackCleared;
-    rlimit limit{};
-    // A stack limited to less is cleared as far as it safely goes.
-    if (::getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        limit.rlim_cur / 2 < size)
-        size = limit.rlim_cur / 2;
-    explicit_bzero(alloca(size), size);
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    if (!openClosedStandardDescriptors())
-        return exitUsage;
     // A name need not be UTF-8; its text keeps every byte for the disk.
     QStringList arguments = programArguments(argc, argv);
     if (!arguments.isEmpty())
@@ -216,17 +171,28 @@ int main(int argc, char *argv[])
     const Options &options = parsed.options;
     if (options.action == Options::Action::Help) {
         std::fputs(helpText, stdout);
-        return exitFinished;
+        return {exitFinished};
     }
     if (options.action == Options::Action::Version) {
         std::puts("vantrel-cli " VANTREL_VERSION);
-        return exitFinished;
+        return {exitFinished};
     }
     if (!parsed.error.isEmpty())
-        return usageError(parsed.error);
+        return {usageError(parsed.error)};
 
     const Ending ending = runCommand(options);
     clearStackBelow();
+    return ending;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!prepareStandardStreams())
+        return exitUsage;
+    const Ending ending = command(argc, argv);
+    restoreStandardStreams();
     if (ending.signal != 0)
         endBySignal(ending.signal);
     return ending.status;

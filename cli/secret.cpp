@@ -1,9 +1,8 @@
 #include "secret.h"
 
-#include <cerrno>
-#include <cstring>
+#include "platform.h"
 
-#include <unistd.h>
+#include <cerrno>
 
 namespace vantrel::cli
 {
@@ -11,14 +10,14 @@ namespace vantrel::cli
 void wipe(QString &text)
 {
     if (!text.isEmpty())
-        explicit_bzero(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+        clearMemory(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
     text.clear();
 }
 
 void wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty())
-        explicit_bzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        clearMemory(bytes.data(), static_cast<std::size_t>(bytes.size()));
     bytes.clear();
 }
 
@@ -26,7 +25,7 @@ SecretLine::SecretLine(std::size_t capacity) : bytes(capacity) {}
 
 SecretLine::~SecretLine()
 {
-    explicit_bzero(bytes.data(), bytes.size());
+    clearMemory(bytes.data(), bytes.size());
 }
 
 SecretLine::Outcome SecretLine::readFrom(int fd)
@@ -35,10 +34,8 @@ SecretLine::Outcome SecretLine::readFrom(int fd)
     bool endedByLineFeed = false;
     while (length < bytes.size()) {
         char byte = 0;
-        const ssize_t got = ::read(fd, &byte, 1);
+        const std::ptrdiff_t got = readDescriptor(fd, &byte, 1);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             lastError = errno;
             clear();
             return Outcome::Failed;
@@ -58,6 +55,31 @@ SecretLine::Outcome SecretLine::readFrom(int fd)
     return Outcome::Line;
 }
 
+bool SecretLine::append(char32_t character)
+{
+    // UTF-8 of one character, written straight into the storage.
+    int extra = 0;
+    unsigned char lead = 0;
+    if (character < 0x80) {
+        lead = static_cast<unsigned char>(character);
+    } else if (character < 0x800) {
+        extra = 1;
+        lead = 0xC0;
+    } else if (character < 0x10000) {
+        extra = 2;
+        lead = 0xE0;
+    } else {
+        extra = 3;
+        lead = 0xF0;
+    }
+    if (bytes.size() - length < static_cast<std::size_t>(extra) + 1)
+        return false;
+    bytes[length++] = static_cast<char>(lead | (character >> (6 * extra)));
+    for (int i = extra - 1; i >= 0; --i)
+        bytes[length++] = static_cast<char>(0x80 | ((character >> (6 * i)) & 0x3F));
+    return true;
+}
+
 QString SecretLine::text() const
 {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
@@ -65,7 +87,7 @@ QString SecretLine::text() const
 
 void SecretLine::clear()
 {
-    explicit_bzero(bytes.data(), bytes.size());
+    clearMemory(bytes.data(), bytes.size());
     length = 0;
 }
 

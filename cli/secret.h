@@ -32,6 +32,9 @@ public:
     // "\r\n") is dropped. A line longer than the capacity is cut there.
     Outcome readFrom(int fd);
     int error() const { return lastError; }
+    // Adds a character in UTF-8, for a line read as characters (a console's);
+    // false, adding nothing, when it does not fit whole.
+    bool append(char32_t character);
 
     QString text() const; // decoded from UTF-8
     void clear();

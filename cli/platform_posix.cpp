@@ -1,0 +1,98 @@
+// The console program's system parts where the system is POSIX.
+#include "platform.h"
+
+#include "host/filenames.h"
+
+#include <alloca.h>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace vantrel::cli
+{
+
+namespace
+{
+
+// Cleared below the caller's frame when the command ends: far more than the
+// engine and Qt's conversions reach, which leave pieces of the password in
+// their frames.
+constexpr std::size_t stackCleared = 256 * 1024;
+
+// Set at start when standard input was closed; /dev/null stands in for it.
+bool inputClosed = false;
+
+} // namespace
+
+// Opens /dev/null on each of the standard descriptors that is closed, so that
+// no file opened later takes its number and is read or written as it.
+bool prepareStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == STDIN_FILENO)
+            inputClosed = true;
+        // The lowest free number: the ones below are open by now.
+        if (::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd)
+            return false;
+    }
+    return true;
+}
+
+// The descriptors opened on /dev/null go with the program.
+void restoreStandardStreams() {}
+
+bool standardInputClosed()
+{
+    return inputClosed;
+}
+
+int openForReading(const QString &path, QString &reason)
+{
+    const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    return fd;
+}
+
+void closeDescriptor(int fd)
+{
+    ::close(fd);
+}
+
+std::ptrdiff_t readDescriptor(int fd, char *buffer, std::size_t length)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, length);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+void clearMemory(void *data, std::size_t size)
+{
+    explicit_bzero(data, size);
+}
+
+void clearStackBelow()
+{
+    std::size_t size = stackCleared;
+    rlimit limit{};
+    // A stack limited to less is cleared as far as it safely goes.
+    if (::getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur / 2 < size)
+        size = limit.rlim_cur / 2;
+    explicit_bzero(alloca(size), size);
+}
+
+QString fileNamePart(const QString &path)
+{
+    // A backslash is a character of a name here.
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+} // namespace vantrel::cli
