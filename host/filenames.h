@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QStringView>
 
+class QUrl;
+
 namespace vantrel
 {
 
@@ -27,5 +29,12 @@ QStringList programArguments(int argc, char *argv[]);
 QString workingFolderText();
 // Whether a path in such text names a folder.
 bool isFolderPath(QStringView path);
+
+// A file named on the command line, as the system would open it from the
+// working folder: absolute, in the system's own form.
+QString absoluteFilePath(const QString &path);
+// The path of the local file a URL names (a dropped file), in the system's
+// own form; another host's file as the system names a shared one.
+QString localFilePath(const QUrl &url);
 
 } // namespace vantrel

@@ -2,6 +2,7 @@
 #include "filenames.h"
 
 #include <QDir>
+#include <QUrl>
 
 #include <cstdlib>
 
@@ -36,6 +37,31 @@ bool isFolderPath(QStringView path)
     struct stat info {
     };
     return ::stat(fileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Made absolute against the working folder, with "." steps and doubled
+// separators dropped. ".." steps stay: through a linked folder they lead
+// elsewhere than a shortened path would.
+QString absoluteFilePath(const QString &path)
+{
+    const QString absolute =
+        path.startsWith(QLatin1Char('/')) ? path : workingFolderText() + QLatin1Char('/') + path;
+    const QStringList steps = absolute.split(QLatin1Char('/'));
+    QStringList kept;
+    for (const QString &step : steps)
+        if (!step.isEmpty() && step != QLatin1String("."))
+            kept.append(step);
+    return QLatin1Char('/') + kept.join(QLatin1Char('/'));
+}
+
+// toLocalFile() decodes the path's escaped bytes as UTF-8 and replaces those
+// that are not; QUrl keeps them escaped, so they are taken from there.
+QString localFilePath(const QUrl &url)
+{
+    const QString path =
+        fileNameText(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    // Another host's file, as toLocalFile() names it.
+    return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
 }
 
 } // namespace vantrel

@@ -3,6 +3,7 @@
 #include "filenames.h"
 
 #include <QDir>
+#include <QUrl>
 
 #include <string>
 
@@ -48,6 +49,34 @@ bool isFolderPath(QStringView path)
     const std::wstring name = path.toString().toStdWString();
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+QString absoluteFilePath(const QString &path)
+{
+    // The system's own reading of the name: slashes become backslashes, "."
+    // and ".." steps go, and "D:name" is taken from drive D's current folder,
+    // as opening the file would take them.
+    const std::wstring name = path.toStdWString();
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0)
+            return QDir::toNativeSeparators(path);
+        if (length < full.size()) {
+            full.resize(length);
+            return QString::fromStdWString(full);
+        }
+        // Too small: the length asked for includes the closing null.
+        full.resize(length);
+    }
+}
+
+QString localFilePath(const QUrl &url)
+{
+    // "file:///C:/a" gives "C:/a"; a share's "file://host/share/a" gives
+    // "//host/share/a", which the system writes "\\host\share\a".
+    return QDir::toNativeSeparators(url.toLocalFile());
 }
 
 } // namespace vantrel

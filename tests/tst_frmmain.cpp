@@ -1,7 +1,10 @@
 // The main window driven as a person would: its controls, the interplay of
 // the level options with the delete boxes, the password checks and whole
 // runs on real files, with every message box answered.
+// Names that are not UTF-8 are POSIX's: Windows keeps every name in UTF-16.
+#ifndef _WIN32
 #include "byteprocess.h"
+#endif
 #include "frmfixture.h"
 
 #include "host/filenames.h"
@@ -24,9 +27,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -122,6 +128,54 @@ DropAnswer dragAndDrop(QWidget *target, const QMimeData &data)
     return {drag.isAccepted(), drop.isAccepted()};
 }
 
+// A share, \\host\share, on a folder of this machine for one test: under
+// Wine a folder of its prefix's dosdevices\unc\host is one; on Windows the
+// administrative share of the test folder's drive (C$) reaches that folder,
+// where the user may use it.
+class StagedShare
+{
+public:
+    explicit StagedShare(const QString &testFolder)
+    {
+        const QString winePrefix = qEnvironmentVariable("WINEPREFIX");
+        if (!winePrefix.isEmpty()) {
+            hostFolder = QStringLiteral("Z:") + winePrefix + QStringLiteral("/dosdevices/unc/") +
+                         QLatin1String(wineHost);
+            if (!QDir().mkpath(hostFolder))
+                return;
+            shareFolder =
+                std::make_unique<QTemporaryDir>(hostFolder + QStringLiteral("/share-XXXXXX"));
+            if (!shareFolder->isValid())
+                return;
+            local = shareFolder->path();
+            share = QStringLiteral("\\\\") + QLatin1String(wineHost) + QLatin1Char('\\') +
+                    QFileInfo(local).fileName();
+        } else if (testFolder.size() > 2 && testFolder[1] == QLatin1Char(':')) {
+            local = testFolder;
+            share = QStringLiteral("\\\\localhost\\") + testFolder[0] + QLatin1Char('$') +
+                    QDir::toNativeSeparators(testFolder.mid(2));
+        }
+        if (!QFileInfo(share).isDir())
+            share.clear();
+    }
+    ~StagedShare()
+    {
+        shareFolder.reset();
+        if (!hostFolder.isEmpty())
+            QDir().rmdir(hostFolder);
+    }
+    StagedShare(const StagedShare &) = delete;
+    StagedShare &operator=(const StagedShare &) = delete;
+
+    QString share; // "\\host\share"; empty when none could be staged
+    QString local; // the same folder by a local path
+
+private:
+    static constexpr const char *wineHost = "vantrel-tests";
+    QString hostFolder;
+    std::unique_ptr<QTemporaryDir> shareFolder;
+};
+
 } // namespace
 
 class TestFrmMain : public QObject
@@ -151,6 +205,8 @@ private slots:
     void textDragsStayText();
     void namesNotUtf8Dropped_data();
     void namesNotUtf8Dropped();
+    void filesOnAShare_data();
+    void filesOnAShare();
 
     void interplay_data();
     void interplay();
@@ -460,8 +516,10 @@ void TestFrmMain::reopenOn(const QString &file)
 
 void TestFrmMain::opensOnFile_data()
 {
-    QTest::addColumn<QString>("given"); // relative to the working folder, the test folder
-    QTest::addColumn<QString>("shown"); // below the test folder
+    // Relative to the working folder, the test folder; "@" stands for that
+    // folder, "%" for its drive ("C:").
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("shown"); // below the test folder, in the system's own form
     QTest::addColumn<bool>("unmix");
 
     QTest::newRow("plain file") << "report.doc"
@@ -476,8 +534,21 @@ void TestFrmMain::opensOnFile_data()
                                   << "/gone.MX3" << true;
     QTest::newRow("dot steps and doubled separators") << "./sub//./x.MX4"
                                                       << "/sub/x.MX4" << true;
+#ifdef Q_OS_WIN
+    // The system drops ".." steps itself before it looks at any folder.
+    QTest::newRow("dot-dot step dropped") << "sub/../x.MX5"
+                                          << "/x.MX5" << true;
+    QTest::newRow("backslashes") << "sub\\x.MX4"
+                                 << "/sub/x.MX4" << true;
+    QTest::newRow("absolute, slashes and backslashes") << "@\\sub/x.MX4"
+                                                       << "/sub/x.MX4" << true;
+    // "C:name" names a file in drive C's current folder, here the working one.
+    QTest::newRow("drive of the working folder, no folder") << "%report.doc.MX1"
+                                                            << "/report.doc.MX1" << true;
+#else
     QTest::newRow("dot-dot step kept") << "sub/../x.MX5"
                                        << "/sub/../x.MX5" << true;
+#endif
     QTest::newRow("lower-case mark") << "report.doc.mx1"
                                      << "/report.doc.mx1" << false;
     QTest::newRow("layer 0") << "report.doc.MX0"
@@ -499,11 +570,12 @@ void TestFrmMain::opensOnFile()
         QVERIFY(writeFile(dir.filePath(QString::fromLatin1(name)), "contents"));
     const QString folder = QDir(dir.path()).canonicalPath();
     given.replace(QLatin1Char('@'), folder);
+    given.replace(QLatin1Char('%'), folder.left(2));
     const WorkingFolder inTestFolder(folder);
     BoxAnswerer answerer;
     reopenOn(given);
 
-    QCOMPARE(child<QLineEdit>("txtInput")->text(), folder + shown);
+    QCOMPARE(child<QLineEdit>("txtInput")->text(), QDir::toNativeSeparators(folder + shown));
     QCOMPARE(child<QRadioButton>("optUnMix")->isChecked(), unmix);
     QCOMPARE(child<QRadioButton>("optMix")->isChecked(), !unmix);
     QCOMPARE(child<QPushButton>("cmdMix")->text(),
@@ -569,6 +641,9 @@ void TestFrmMain::namesNotUtf8Open_data()
 
 void TestFrmMain::namesNotUtf8Open()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps file names in UTF-16: no name is bytes that are not UTF-8");
+#else
     QFETCH(QByteArray, name);
     QFETCH(bool, relative);
     QFETCH(QByteArray, output);
@@ -602,12 +677,13 @@ void TestFrmMain::namesNotUtf8Open()
     std::sort(expected.begin(), expected.end());
     QCOMPARE(byteNames(folder), expected);
     QCOMPARE(readByteNamed(folder + '/' + output), unmix ? plain : mixed(plain, password));
+#endif
 }
 
 void TestFrmMain::fileDrops_data()
 {
     QTest::addColumn<QString>("target");   // where the pointer is: a control of the window
-    QTest::addColumn<QStringList>("urls"); // "@" stands for the test folder
+    QTest::addColumn<QStringList>("urls"); // "file://@" stands for the test folder's URL
     QTest::addColumn<bool>("accepted");
 
     const QStringList oneFile{"file://@/report.doc"};
@@ -639,8 +715,9 @@ void TestFrmMain::fileDrops()
     QVERIFY(writeFile(folder + QStringLiteral("/report.doc"), "report"));
     QVERIFY(writeFile(folder + QStringLiteral("/my notes#.txt"), "notes"));
     QList<QUrl> dragged;
+    const QString folderUrl = QUrl::fromLocalFile(folder).toString();
     for (QString url : urls)
-        dragged.append(QUrl(url.replace(QLatin1Char('@'), folder)));
+        dragged.append(QUrl(url.replace(QStringLiteral("file://@"), folderUrl)));
     // File managers offer the addresses as text as well, which a text box
     // would take.
     QMimeData data;
@@ -665,7 +742,8 @@ void TestFrmMain::fileDrops()
     const DropAnswer answer = dragAndDrop(over, data);
     QCOMPARE(answer.dragAccepted, accepted);
     QCOMPARE(answer.dropAccepted, accepted);
-    QCOMPARE(input->text(), accepted ? dragged.first().toLocalFile() : QStringLiteral("typed.txt"));
+    QCOMPARE(input->text(), accepted ? QDir::toNativeSeparators(dragged.first().toLocalFile())
+                                     : QStringLiteral("typed.txt"));
 
     // Nothing else changes.
     QCOMPARE(pass->text(), QStringLiteral("pw"));
@@ -709,6 +787,9 @@ void TestFrmMain::namesNotUtf8Dropped_data()
 
 void TestFrmMain::namesNotUtf8Dropped()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps file names in UTF-16: no name is bytes that are not UTF-8");
+#else
     QFETCH(QByteArray, path);
     QFETCH(bool, accepted);
 
@@ -739,6 +820,52 @@ void TestFrmMain::namesNotUtf8Dropped()
     QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
     QCOMPARE(readByteNamed(file + ".MX1"), mixed("dropped", "pw"));
+#endif
+}
+
+void TestFrmMain::filesOnAShare_data()
+{
+    // "<share>" stands for \\host\share, "<slashed>" for //host/share.
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("dropped"); // else named on the command line
+
+    QTest::newRow("named with backslashes") << "<share>\\plan.txt" << false;
+    QTest::newRow("named with slashes") << "<slashed>/plan.txt" << false;
+    QTest::newRow("dropped") << "file:<slashed>/plan.txt" << true;
+}
+
+void TestFrmMain::filesOnAShare()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, dropped);
+#ifndef Q_OS_WIN
+    QSKIP("\\\\host\\share names a share on Windows only");
+#endif
+    const StagedShare staged(QDir(dir.path()).canonicalPath());
+    if (staged.share.isEmpty())
+        QSKIP("no share can be staged here: not under Wine, and no C$ share to use");
+    const QByteArray plain = sampleBytes(12345);
+    QVERIFY(writeFile(staged.local + QStringLiteral("/plan.txt"), plain));
+    given.replace(QStringLiteral("<share>"), staged.share);
+    given.replace(QStringLiteral("<slashed>"), QDir::fromNativeSeparators(staged.share));
+
+    if (dropped) {
+        QMimeData data;
+        data.setUrls({QUrl(given)});
+        QVERIFY(dragAndDrop(child<QLineEdit>("txtInput"), data).dropAccepted);
+    } else {
+        reopenOn(given);
+    }
+    QCOMPARE(child<QLineEdit>("txtInput")->text(), staged.share + QStringLiteral("\\plan.txt"));
+
+    // A run there writes its output beside the input, on the share.
+    child<QLineEdit>("txtPass")->setText(QStringLiteral("pw"));
+    child<QLineEdit>("txtVerify")->setText(QStringLiteral("pw"));
+    BoxAnswerer answerer;
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QCOMPARE(answerer.titles(), QStringList{"DONE !"});
+    QCOMPARE(readFile(staged.local + QStringLiteral("/plan.txt.MX1")), mixed(plain, "pw"));
+    QCOMPARE(readFile(staged.local + QStringLiteral("/plan.txt")), plain);
 }
 
 void TestFrmMain::interplay_data()

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -55,32 +54,6 @@ bool isLayerName(const QString &path)
            end[3] <= QLatin1Char('9');
 }
 
-// The path made absolute against the working folder, with "." steps and
-// doubled separators dropped. ".." steps stay: through a linked folder they
-// lead elsewhere than a shortened path would.
-QString absolutePath(const QString &path)
-{
-    const QString absolute =
-        path.startsWith(QLatin1Char('/')) ? path : workingFolderText() + QLatin1Char('/') + path;
-    const QStringList steps = absolute.split(QLatin1Char('/'));
-    QStringList kept;
-    for (const QString &step : steps)
-        if (!step.isEmpty() && step != QLatin1String("."))
-            kept.append(step);
-    return QLatin1Char('/') + kept.join(QLatin1Char('/'));
-}
-
-// A local file's path from its URL. toLocalFile() decodes the path's
-// escaped bytes as UTF-8 and replaces those that are not; QUrl keeps them
-// escaped, so they are taken from there.
-QString localPath(const QUrl &url)
-{
-    const QString path =
-        fileNameText(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-    // Another host's file, as toLocalFile() names it.
-    return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
-}
-
 // The one local file a drag carries; empty when it carries several, a
 // folder, or a URL of another kind.
 QString singleLocalFile(const QMimeData *data)
@@ -88,7 +61,7 @@ QString singleLocalFile(const QMimeData *data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
-    const QString path = localPath(urls.first());
+    const QString path = localFilePath(urls.first());
     return path.isEmpty() || isFolderPath(path) ? QString() : path;
 }
 
@@ -260,7 +233,7 @@ void frmMain::centreOnScreen()
 
 void frmMain::startWith(const QString &file)
 {
-    const QString path = absolutePath(file);
+    const QString path = absoluteFilePath(file);
     txtInput->setText(path);
     if (isLayerName(path))
         select(optUnMix);
