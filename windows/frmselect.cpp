@@ -12,12 +12,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
-
-#include <algorithm>
-#include <iterator>
 
 namespace vantrel
 {
@@ -56,69 +52,14 @@ private:
     }
 };
 
-bool isRealFileSystem(const QStorageInfo &volume)
-{
-    if (volume.isRoot())
-        return true;
-    const QByteArray device = volume.device();
-    // Block devices, and network shares ("host:/path", "//host/share").
-    return device.startsWith("/dev/") || device.contains(":/") || device.startsWith("//");
-}
-
-Volume volumeOf(const QStorageInfo &storage)
-{
-    QString entry = storage.rootPath();
-    if (!storage.name().isEmpty() && storage.name() != entry)
-        entry += QStringLiteral(" [") + storage.name() + QLatin1Char(']');
-    return {storage.rootPath(), entry};
-}
-
-Volume rootVolume()
-{
-    return {QDir::rootPath(), QDir::rootPath()};
-}
-
-// The root folder heads the list, once, mounted or not: in a container or a
-// chroot "/" need not be a mount point, and its folders are there all the same.
-QList<Volume> withRootFirst(const QList<Volume> &volumes)
-{
-    const auto isRoot = [](const Volume &volume) { return volume.rootPath == QDir::rootPath(); };
-    QList<Volume> listed;
-    std::copy_if(volumes.begin(), volumes.end(), std::back_inserter(listed),
-                 [&](const Volume &volume) { return !isRoot(volume); });
-    const auto mountedRoot = std::find_if(volumes.begin(), volumes.end(), isRoot);
-    listed.prepend(mountedRoot != volumes.end() ? *mountedRoot : rootVolume());
-    return listed;
-}
-
+// One separator between folder and name, also at a root ("C:\", "/").
 QString joined(const QString &folder, const QString &name)
 {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    const QChar separator = QDir::separator();
+    return folder.endsWith(separator) ? folder + name : folder + separator + name;
 }
 
 } // namespace
-
-QList<Volume> VolumeAccess::volumes() const
-{
-    QList<Volume> found;
-    QStringList seen;
-    for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
-        if (!storage.isValid() || !storage.isReady() || !isRealFileSystem(storage) ||
-            seen.contains(storage.rootPath()))
-            continue;
-        seen.append(storage.rootPath());
-        found.append(volumeOf(storage));
-    }
-    std::sort(found.begin(), found.end(),
-              [](const Volume &one, const Volume &other) { return one.rootPath < other.rootPath; });
-    return found;
-}
-
-bool VolumeAccess::canRead(const QString &rootPath) const
-{
-    const QFileInfo root(rootPath);
-    return root.isDir() && root.isReadable() && root.isExecutable();
-}
 
 const VolumeAccess &VolumeAccess::system()
 {
@@ -190,24 +131,19 @@ frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
 
 void frmSelect::Form_Load()
 {
-    // Each opening starts at the program's working folder and its volume.
-    const QString start = QDir::currentPath();
-    shownVolumes = withRootFirst(access.volumes());
-    selectVolumeOf(start);
-    setFolderPath(start);
+    const VolumeAccess::Start start = access.start();
+    shownVolumes = access.volumes();
+    selectVolume(start.volume);
+    setFolderPath(start.folder);
 }
 
-void frmSelect::selectVolumeOf(const QString &path)
+void frmSelect::selectVolume(const Volume &current)
 {
-    // Where "/" is not a mount point, a folder on it lies on no mounted volume.
-    const QStorageInfo storage(path);
-    const Volume current =
-        storage.isValid() && !storage.rootPath().isEmpty() ? volumeOf(storage) : rootVolume();
     qsizetype index = -1;
     for (qsizetype i = 0; i < shownVolumes.size(); ++i)
         if (shownVolumes[i].rootPath == current.rootPath)
             index = i;
-    // The working folder may lie on a volume of a kind the list leaves out.
+    // The start may lie on a volume of a kind the list leaves out.
     if (index < 0) {
         shownVolumes.append(current);
         index = shownVolumes.size() - 1;
@@ -228,7 +164,12 @@ void frmSelect::Drive1_Change()
                            QStringLiteral("OOPS !"), Buttons::Ok, MessageKind::Error});
         return;
     }
-    setFolderPath(root);
+    setFolderPath(access.openingFolder(root));
+}
+
+QString frmSelect::folderPath() const
+{
+    return QDir::toNativeSeparators(openFolder);
 }
 
 void frmSelect::setFolderPath(const QString &path)
@@ -262,14 +203,15 @@ void frmSelect::fillFolderList()
     int depth = 0;
     QListWidgetItem *current = nullptr;
     for (const QString &path : std::as_const(ancestors)) {
-        const QString name = QDir(path).isRoot() ? path : QFileInfo(path).fileName();
+        const QString name =
+            QDir(path).isRoot() ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
         current = addFolder(path, name, depth++, openIcon);
     }
     const QDir open(openFolder);
     const QStringList subfolders =
         open.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : subfolders)
-        addFolder(joined(openFolder, name), name, depth, closedIcon);
+        addFolder(open.filePath(name), name, depth, closedIcon);
     Dir1->setCurrentItem(current);
 }
 
@@ -297,7 +239,7 @@ void frmSelect::cmdOk_Click()
     const QString name = chosen.isEmpty() ? QString() : chosen.first()->text();
     // Once the main window is closed its box is gone, or about to be.
     if (target && target->window()->isVisible())
-        target->setText(joined(openFolder, name));
+        target->setText(joined(folderPath(), name));
     close();
 }
 
