@@ -192,6 +192,7 @@ private slots:
     void iconSizes_data();
     void iconSizes();
     void noCaptionIsClipped();
+    void captionFaceIsFound();
     void tabOrderAndAccessibleNames();
 
     void opensOnFile_data();
@@ -467,6 +468,17 @@ void TestFrmMain::noCaptionIsClipped()
                 QVERIFY2(fits(combo, combo->itemText(i), space), qPrintable(name));
         }
     }
+}
+
+// The face the captions were sized for, or one the platform names for them,
+// and not whatever Qt falls back to.
+void TestFrmMain::captionFaceIsFound()
+{
+    const QFont font = window->font();
+    const QFontInfo shown(font);
+    QVERIFY2(font.families().contains(shown.family()), qPrintable(shown.family()));
+    QCOMPARE(shown.pixelSize(), font.pixelSize());
+    QCOMPARE(child<QLabel>("lblPass")->fontInfo().family(), shown.family());
 }
 
 void TestFrmMain::tabOrderAndAccessibleNames()

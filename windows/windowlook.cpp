@@ -75,11 +75,7 @@ QFont programFont()
 {
     if (fontSetup.valid())
         fontSetup.wait();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    // Pixels, not points: the geometry is in pixels too, whatever the dpi.
-    font.setPixelSize(9);
-    return font;
+    return captionFont();
 }
 
 QIcon programIcon()

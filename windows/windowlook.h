@@ -34,6 +34,9 @@ void startReadingIcon();
 // The captions were sized for a narrow 8-point face; this one fits every
 // caption into its designed width.
 QFont programFont();
+// The face itself, which each platform names in a source of its own;
+// programFont() gives it once the font configuration has been read.
+QFont captionFont();
 
 QIcon programIcon();
 

@@ -1,0 +1,15 @@
+#include "windowlook.h"
+
+namespace vantrel
+{
+
+QFont captionFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    // Pixels, not points: the geometry is in pixels too, whatever the dpi.
+    font.setPixelSize(9);
+    return font;
+}
+
+} // namespace vantrel
