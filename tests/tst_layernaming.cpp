@@ -150,6 +150,11 @@ void TestLayerNaming::unmixGivesBackWhatMixWasGiven()
 {
     QFETCH(QString, name);
     QFETCH(int, layer);
+#ifdef Q_OS_WIN
+    // "file." (the name itself, or a bystander of "file..MX1") would be "file".
+    if (name.endsWith(u'.') || name.contains(QStringLiteral("..MX")))
+        QSKIP("Windows keeps no file name that ends in a dot");
+#endif
 
     const QString folder = QStringLiteral("old.MX1.folder");
     const QString password = QStringLiteral("Secret pass");

@@ -5,6 +5,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_WIN
+#include "windowsreason.h"
+#endif
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -48,11 +51,18 @@ void TestMixRun::inputCheck_data()
     QTest::addColumn<QString>("reason");
     const QString folder = QStringLiteral("THE NAME IS A FOLDER, NOT A FILE");
     const QString notPlain = QStringLiteral("NOT A PLAIN FILE");
+#ifdef Q_OS_WIN
+    // Windows tells a missing file from a missing folder.
+    const QString missingFile = windowsReason(ERROR_FILE_NOT_FOUND).toUpper();
+    const QString missingFolder = windowsReason(ERROR_PATH_NOT_FOUND).toUpper();
+#else
+    const QString missingFile = QStringLiteral("NO SUCH FILE OR DIRECTORY");
+    const QString missingFolder = missingFile;
+#endif
     QTest::newRow("empty box") << QString() << QStringLiteral("NO FILE NAMED");
-    QTest::newRow("missing file") << QStringLiteral("missing.txt")
-                                  << QStringLiteral("NO SUCH FILE OR DIRECTORY");
+    QTest::newRow("missing file") << QStringLiteral("missing.txt") << missingFile;
     QTest::newRow("file in a missing folder")
-        << QStringLiteral("gone/missing.txt") << QStringLiteral("NO SUCH FILE OR DIRECTORY");
+        << QStringLiteral("gone/missing.txt") << missingFolder;
     QTest::newRow("folder") << QStringLiteral("sub") << folder;
     QTest::newRow("folder path with separator")
         << QStringLiteral("sub") + QDir::separator() << folder;
