@@ -1,0 +1,735 @@
+// The Windows disk layer on real files: the forms a path takes, devices,
+// read-only files, files other programs hold open, the checks before Auto
+// delete, the temporaries of killed runs, and a really full disk (a small
+// tmpfs that the suite's fixture mounts as drive T: when run as root).
+#include "diskruns.h"
+#include "windowsreason.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <cstdio>
+#include <functional>
+
+#include <windows.h>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+using Files = QMap<QString, QByteArray>;
+
+namespace
+{
+
+const QString password = diskRunPassword;
+const QByteArray key = singleByteText(password).value();
+const QString done = doneTitle;
+const QString writeError = QStringLiteral("WRITE ERROR !");
+const QString deleteError = QStringLiteral("DELETE ERROR !");
+const QString accessError = QStringLiteral("ACCESS ERROR");
+const QString fullDiskDrive = QStringLiteral(VANTREL_FULL_DISK_DRIVE);
+
+QByteArray layered(QByteArray bytes, int passes, bool unmix = false)
+{
+    for (int pass = 0; pass < passes; ++pass)
+        bytes = mixed(bytes, key, unmix);
+    return bytes;
+}
+
+std::wstring wide(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+QString upperReason(DWORD code)
+{
+    return windowsReason(code).toUpper();
+}
+
+// The files in a folder with their bytes, hidden ones too.
+Files filesIn(const QString &folder)
+{
+    Files files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, readFixtureFile(dir.filePath(name)));
+    return files;
+}
+
+void verifyFiles(const QString &folder, const Files &expected)
+{
+    const Files left = filesIn(folder);
+    QCOMPARE(left.keys(), expected.keys());
+    for (auto file = expected.cbegin(); file != expected.cend(); ++file)
+        QVERIFY2(left.value(file.key()) == file.value(), qPrintable(file.key()));
+}
+
+bool isReadOnly(const QString &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+void makeReadOnly(const QString &path)
+{
+    QVERIFY(::SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+}
+
+// Takes the read-only attribute off a folder's files as it goes, so the
+// temporary folder can be removed.
+struct ReadOnlyCleanup {
+    QString folder;
+    ~ReadOnlyCleanup()
+    {
+        for (const QString &name : filesIn(folder).keys())
+            ::SetFileAttributesW(wide(QDir(folder).filePath(name)).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+};
+
+// A file another program has open, with the access and sharing it asked for.
+struct OpenByAnother {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    OpenByAnother(const QString &path, DWORD access, DWORD share)
+        : handle(
+              ::CreateFileW(wide(path).c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~OpenByAnother() { close(); }
+    OpenByAnother(const OpenByAnother &) = delete;
+    OpenByAnother &operator=(const OpenByAnother &) = delete;
+    void close()
+    {
+        if (handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+    }
+};
+
+// Puts the bytes under name in one move, as a program saving a file does.
+void replaceFile(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString fresh = writeFixtureFile(QDir(folder).filePath(QStringLiteral("fresh")), bytes);
+    QVERIFY(::MoveFileExW(wide(fresh).c_str(), wide(QDir(folder).filePath(name)).c_str(),
+                          MOVEFILE_REPLACE_EXISTING));
+}
+
+void appendTo(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append) && file.write(bytes) == bytes.size());
+}
+
+// The temporaries of the program's own names in a folder.
+QStringList temporariesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".vantrel-*")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The forms in which a user or a program may give the input's path.
+enum class PathForm {
+    DriveAndBackslashes,
+    ForwardSlashes,
+    MixedSeparators,
+    LongForm,
+    Relative,
+    AdministrativeShare,
+    LongFormShare,
+    DeepFolder,
+};
+
+// A folder inside fixture's deeper than a plain path may reach.
+QString deepFolder(const RunFixture &fixture)
+{
+    QString folder = fixture.dir.path();
+    while (folder.size() <= MAX_PATH)
+        folder += QStringLiteral("/a folder with a long name to go past the limit");
+    return folder;
+}
+
+// The path of name in folder written in the form; empty when this system
+// cannot reach the folder that way.
+QString pathIn(PathForm form, const QString &folder, const QString &name)
+{
+    const QString slashed = folder + u'/' + name;
+    const QString native = QDir::toNativeSeparators(slashed);
+    switch (form) {
+    case PathForm::DriveAndBackslashes:
+    case PathForm::DeepFolder:
+        return native;
+    case PathForm::ForwardSlashes:
+        return slashed;
+    case PathForm::MixedSeparators:
+        return QDir::toNativeSeparators(folder) + u'/' + name;
+    case PathForm::LongForm:
+        return QStringLiteral("\\\\?\\") + native;
+    case PathForm::Relative:
+        return name;
+    case PathForm::AdministrativeShare:
+    case PathForm::LongFormShare: {
+        const QString share = QStringLiteral("\\\\localhost\\%1$").arg(native.at(0));
+        const QString shared = share + native.mid(2);
+        if (::GetFileAttributesW(wide(shared).c_str()) == INVALID_FILE_ATTRIBUTES)
+            return {};
+        return form == PathForm::AdministrativeShare ? shared
+                                                     : QStringLiteral("\\\\?\\UNC") + shared.mid(1);
+    }
+    }
+    return {};
+}
+
+const QByteArray otherRunsBytes("the other run's output");
+
+// An output opened and written to: a run killed in the middle leaves it so;
+// a live run holds it until it is told to go on, and then commits it.
+int leaveOutput(const QString &path, bool live)
+{
+    DiskFiles disk;
+    const std::unique_ptr<OutputFile> output = disk.openWrite(path, 0);
+    if (!output || !output->write(1, otherRunsBytes.constData(), otherRunsBytes.size()))
+        return 2;
+    if (!live) // nothing of the program runs after a kill
+        ::TerminateProcess(::GetCurrentProcess(), 9);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    char line[8];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 3;
+    return output->commit() ? 0 : 4;
+}
+
+// What another program does to the folder during a run.
+using Interference = std::function<void(RunFixture &)>;
+
+struct RunCase {
+    QString name;
+    QString input;
+    int passes = 1;
+    bool autoDelete = true;
+    // The other program acts as the box with this title is shown, or during
+    // the pass that reads the file of this name.
+    QString when;
+    Interference interfere;
+    QString title;  // of the run's last box
+    QString reason; // in its text
+    Files left;
+};
+
+} // namespace
+
+class TestWindowsDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pathFormsWriteBesideTheInput_data();
+    void pathFormsWriteBesideTheInput();
+    void devicesAndFoldersAreRefused_data();
+    void devicesAndFoldersAreRefused();
+    void namesWindowsWouldChangeAreRefused_data();
+    void namesWindowsWouldChangeAreRefused();
+    void readOnlyFilesAreKept_data();
+    void readOnlyFilesAreKept();
+    void filesAnotherProgramHoldsOpen_data();
+    void filesAnotherProgramHoldsOpen();
+    void runsMeetAnotherProgram_data();
+    void runsMeetAnotherProgram();
+    void removalChecksWhatTheRunLeft_data();
+    void removalChecksWhatTheRunLeft();
+    void temporariesOfOtherRuns_data();
+    void temporariesOfOtherRuns();
+    void fullDiskKeepsEveryFile_data();
+    void fullDiskKeepsEveryFile();
+};
+
+void TestWindowsDisk::pathFormsWriteBesideTheInput_data()
+{
+    QTest::addColumn<PathForm>("form");
+    QTest::newRow("drive letter and backslashes") << PathForm::DriveAndBackslashes;
+    QTest::newRow("forward slashes") << PathForm::ForwardSlashes;
+    QTest::newRow("folder in backslashes, file after a slash") << PathForm::MixedSeparators;
+    QTest::newRow("long form \\\\?\\") << PathForm::LongForm;
+    QTest::newRow("relative to the working folder") << PathForm::Relative;
+    QTest::newRow("administrative share \\\\localhost\\C$") << PathForm::AdministrativeShare;
+    QTest::newRow("long form of a share \\\\?\\UNC\\") << PathForm::LongFormShare;
+    QTest::newRow("folder deeper than MAX_PATH") << PathForm::DeepFolder;
+}
+
+void TestWindowsDisk::pathFormsWriteBesideTheInput()
+{
+    QFETCH(PathForm, form);
+    RunFixture fixture;
+    const QString folder = form == PathForm::DeepFolder ? deepFolder(fixture) : fixture.dir.path();
+    QVERIFY(QDir().mkpath(folder));
+    const QString input = pathIn(form, folder, QStringLiteral("a.doc"));
+    if (input.isEmpty())
+        QSKIP("This system reaches no administrative share of the drive (Wine has none); "
+              "real Windows gives one to administrators.");
+    const QByteArray original = everyByte(25000);
+    writeFixtureFile(folder + QStringLiteral("/a.doc"), original);
+    const QString working = QDir::currentPath();
+    if (form == PathForm::Relative)
+        QVERIFY(QDir::setCurrent(folder));
+
+    // Two passes with Auto delete: the second reads a path the engine made,
+    // and both removals go through the same form.
+    fixture.ask(QString(), password, 1, QStringLiteral("2"), true);
+    fixture.ui.texts[Control::txtInput] = input;
+    fixture.run();
+    QDir::setCurrent(working);
+
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    verifyFiles(folder, {{QStringLiteral("a.doc.MX2"), layered(original, 2)}});
+}
+
+void TestWindowsDisk::devicesAndFoldersAreRefused_data()
+{
+    QTest::addColumn<QString>("input"); // "%1" stands for the fixture's folder
+    QTest::addColumn<QString>("reason");
+    const QString notPlain = QStringLiteral("NOT A PLAIN FILE");
+    const QString folder = QStringLiteral("THE NAME IS A FOLDER, NOT A FILE");
+    QTest::newRow("NUL") << "NUL" << notPlain;
+    QTest::newRow("NUL in a folder") << "%1\\NUL" << notPlain;
+    QTest::newRow("device path \\\\.\\NUL") << "\\\\.\\NUL" << notPlain;
+    QTest::newRow("named pipe") << "\\\\.\\pipe\\vantrel-test-pipe" << notPlain;
+    QTest::newRow("drive root") << "C:\\" << folder;
+    QTest::newRow("folder in backslashes") << "%1\\sub" << folder;
+}
+
+void TestWindowsDisk::devicesAndFoldersAreRefused()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
+    RunFixture fixture;
+    QVERIFY(QDir(fixture.dir.path()).mkdir(QStringLiteral("sub")));
+    // A pipe that nothing writes to: opened and read, it would hold the run.
+    const HANDLE pipe = ::CreateNamedPipeW(L"\\\\.\\pipe\\vantrel-test-pipe", PIPE_ACCESS_OUTBOUND,
+                                           PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    QVERIFY(pipe != INVALID_HANDLE_VALUE);
+    fixture.ask(QString(), password, 1, QStringLiteral("1"));
+    fixture.ui.texts[Control::txtInput] =
+        input.contains(QStringLiteral("%1"))
+            ? input.arg(QDir::toNativeSeparators(fixture.dir.path()))
+            : input;
+    fixture.run();
+    ::CloseHandle(pipe);
+
+    QCOMPARE(fixture.ui.titles(), QStringList{accessError});
+    QCOMPARE(fixture.ui.messages.first().text,
+             QStringLiteral("INPUT ACCESS ERROR !") + QChar(13) + reason);
+    QCOMPARE(fixture.names(), QStringList());
+}
+
+void TestWindowsDisk::namesWindowsWouldChangeAreRefused_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("bystander");
+    // Unmixed, these come back to a name Windows would store without its
+    // last character: the name of another file.
+    QTest::newRow("name ending in a dot") << "file..MX1"
+                                          << "file";
+    QTest::newRow("name ending in a space") << "file .MX1"
+                                            << "file";
+}
+
+void TestWindowsDisk::namesWindowsWouldChangeAreRefused()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, bystander);
+    RunFixture fixture;
+    const QByteArray original = everyByte(300);
+    fixture.write(input, original);
+    fixture.write(bystander, "unrelated");
+    fixture.ask(input, password, 2, QStringLiteral("1"), true);
+    fixture.run();
+
+    QCOMPARE(fixture.ui.titles(), QStringList{writeError});
+    QVERIFY2(fixture.ui.messages.last().text.contains(
+                 QStringLiteral("THE NAME ENDS IN A DOT OR A SPACE, WHICH WINDOWS DROPS")),
+             qPrintable(fixture.ui.messages.last().text));
+    verifyFiles(fixture.dir.path(), {{input, original}, {bystander, "unrelated"}});
+}
+
+void TestWindowsDisk::readOnlyFilesAreKept_data()
+{
+    QTest::addColumn<QString>("readOnly");
+    QTest::addColumn<bool>("autoDelete");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<Files>("expected");
+
+    const QByteArray original = everyByte(25000);
+    const QByteArray older("an older output the user made read-only");
+    const QString denied = upperReason(ERROR_ACCESS_DENIED);
+    QTest::newRow("read-only input mixes and is kept")
+        << "a.doc" << false << done << QString()
+        << Files{{"a.doc", original}, {"a.doc.MX1", layered(original, 1)}};
+    QTest::newRow("Auto delete keeps a read-only input")
+        << "a.doc" << true << deleteError << denied + QStringLiteral("; THE FILE IS READ-ONLY")
+        << Files{{"a.doc", original}, {"a.doc.MX1", layered(original, 1)}};
+    QTest::newRow("read-only older output is not replaced")
+        << "a.doc.MX1" << true << writeError
+        << denied + QStringLiteral("; THE OLDER FILE OF THAT NAME IS READ-ONLY")
+        << Files{{"a.doc", original}, {"a.doc.MX1", older}};
+}
+
+void TestWindowsDisk::readOnlyFilesAreKept()
+{
+    QFETCH(QString, readOnly);
+    QFETCH(bool, autoDelete);
+    QFETCH(QString, title);
+    QFETCH(QString, reason);
+    QFETCH(Files, expected);
+    RunFixture fixture;
+    const ReadOnlyCleanup cleanup{fixture.dir.path()};
+    // The input, and the older output where the row makes one read-only.
+    for (auto file = expected.cbegin(); file != expected.cend(); ++file)
+        if (file.key() == u"a.doc" || file.key() == readOnly)
+            fixture.write(file.key(), file.value());
+    makeReadOnly(fixture.path(readOnly));
+    fixture.ask(QStringLiteral("a.doc"), password, 1, QStringLiteral("1"), autoDelete);
+    fixture.run();
+
+    QCOMPARE(fixture.ui.titles(), QStringList{title});
+    QVERIFY2(fixture.ui.messages.last().text.contains(reason),
+             qPrintable(fixture.ui.messages.last().text));
+    verifyFiles(fixture.dir.path(), expected);
+    QVERIFY2(isReadOnly(fixture.path(readOnly)), "the user's protection was taken off");
+}
+
+void TestWindowsDisk::filesAnotherProgramHoldsOpen_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("access");
+    QTest::addColumn<int>("share");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("reasons"); // the run's box gives one of these
+    QTest::addColumn<Files>("expected");      // once the other program has let go
+
+    const QByteArray original = everyByte(25000);
+    const QByteArray mixedOnce = layered(original, 1);
+    const QByteArray older("an older output open in another program");
+    const int read = static_cast<int>(GENERIC_READ);
+    const int write = static_cast<int>(GENERIC_WRITE);
+    const int all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const QString sharing = upperReason(ERROR_SHARING_VIOLATION);
+    const QString denied = upperReason(ERROR_ACCESS_DENIED);
+    QTest::newRow("input held without sharing")
+        << "a.doc" << read << 0 << accessError << QStringList{sharing}
+        << Files{{"a.doc", original}};
+    // What it reads could change under the pass.
+    QTest::newRow("input another program is writing")
+        << "a.doc" << write << all << accessError << QStringList{sharing}
+        << Files{{"a.doc", original}};
+    // The system refuses a file open in this way as a sharing violation or
+    // as access denied, by the file system.
+    QTest::newRow("older output held without sharing")
+        << "a.doc.MX1" << read << 0 << writeError << QStringList{sharing, denied}
+        << Files{{"a.doc", original}, {"a.doc.MX1", older}};
+    QTest::newRow("input read by a program that does not share its deletion")
+        << "a.doc" << read << (FILE_SHARE_READ | FILE_SHARE_WRITE) << deleteError
+        << QStringList{sharing} << Files{{"a.doc", original}, {"a.doc.MX1", mixedOnce}};
+    QTest::newRow("input read by a program that shares everything")
+        << "a.doc" << read << all << done << QStringList{} << Files{{"a.doc.MX1", mixedOnce}};
+}
+
+void TestWindowsDisk::filesAnotherProgramHoldsOpen()
+{
+    QFETCH(QString, held);
+    QFETCH(int, access);
+    QFETCH(int, share);
+    QFETCH(QString, title);
+    QFETCH(QStringList, reasons);
+    QFETCH(Files, expected);
+    RunFixture fixture;
+    fixture.write(QStringLiteral("a.doc"),
+                  expected.value(QStringLiteral("a.doc"), everyByte(25000)));
+    if (held != u"a.doc")
+        fixture.write(held, expected.value(held));
+    OpenByAnother other(fixture.path(held), static_cast<DWORD>(access), static_cast<DWORD>(share));
+    QVERIFY(other.handle != INVALID_HANDLE_VALUE);
+    fixture.ask(QStringLiteral("a.doc"), password, 1, QStringLiteral("1"), true);
+    fixture.run();
+    other.close();
+
+    QCOMPARE(fixture.ui.titles(), QStringList{title});
+    const QString shown = fixture.ui.messages.last().text;
+    bool saysWhy = reasons.isEmpty();
+    for (const QString &reason : std::as_const(reasons))
+        saysWhy = saysWhy || shown.contains(reason);
+    QVERIFY2(saysWhy, qPrintable(shown));
+    verifyFiles(fixture.dir.path(), expected);
+}
+
+QList<RunCase> runCases()
+{
+    const QByteArray plain = everyByte(25000);
+    const QByteArray tail(5000, 'z');
+    const QByteArray other = plain.toBase64().left(plain.size());
+    const QString changed = QStringLiteral("THE FILE CHANGED DURING THE RUN; IT WAS KEPT");
+    QList<RunCase> all;
+    // The pass reads as many bytes as the input check found.
+    all.append({QStringLiteral("input grown while a question waited"), QStringLiteral("x.doc.MX1"),
+                1, true, QStringLiteral("ALREADY MIXED !"),
+                [=](RunFixture &fixture) { appendTo(fixture.path("x.doc.MX1"), tail); },
+                deleteError, changed,
+                Files{{"x.doc.MX1", plain + tail}, {"x.doc.MX2", layered(plain, 1)}}});
+    all.append({QStringLiteral("original replaced under its name during a later pass"),
+                QStringLiteral("x.doc"), 2, true, QStringLiteral("x.doc.MX1"),
+                [=](RunFixture &fixture) { replaceFile(fixture.dir.path(), "x.doc", other); },
+                deleteError, changed, Files{{"x.doc", other}, {"x.doc.MX2", layered(plain, 2)}}});
+    // So the pass reads one state of the input: none of it changes under it.
+    all.append({QStringLiteral("no program writes to the input while a pass reads it"),
+                QStringLiteral("x.doc"), 1, false, QStringLiteral("x.doc"),
+                [=](RunFixture &fixture) {
+                    QFile input(fixture.path("x.doc"));
+                    QVERIFY2(!input.open(QIODevice::Append), "another program opened it to write");
+                },
+                done, QString(), Files{{"x.doc", plain}, {"x.doc.MX1", layered(plain, 1)}}});
+    return all;
+}
+
+void TestWindowsDisk::runsMeetAnotherProgram_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<RunCase> all = runCases();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all.at(i).name)) << i;
+}
+
+void TestWindowsDisk::runsMeetAnotherProgram()
+{
+    QFETCH(int, index);
+    const RunCase each = runCases().at(index);
+    RunFixture fixture;
+    fixture.write(each.input, everyByte(25000));
+    bool acted = false;
+    const auto act = [&] {
+        if (!acted)
+            each.interfere(fixture);
+        acted = true;
+    };
+    fixture.ui.onMessage = [&](const Message &shown) {
+        if (shown.title == each.when)
+            act();
+    };
+    // A value above 0 comes from a walk: the pass has its input open.
+    fixture.ui.onProgress = [&](float value) {
+        if (value > 0 && fixture.ui.texts[Control::txtInput].endsWith(u'/' + each.when))
+            act();
+    };
+    fixture.ui.answers = {answerYes};
+    fixture.ask(each.input, password, 1, QString::number(each.passes), each.autoDelete);
+    fixture.run();
+
+    QVERIFY2(acted, "the other program never had its moment");
+    QCOMPARE(fixture.ui.titles().last(), each.title);
+    QVERIFY(!fixture.ui.titles().contains(done) || each.title == done);
+    QVERIFY2(fixture.ui.messages.last().text.contains(each.reason),
+             qPrintable(fixture.ui.messages.last().text));
+    verifyFiles(fixture.dir.path(), each.left);
+}
+
+void TestWindowsDisk::removalChecksWhatTheRunLeft_data()
+{
+    QTest::addColumn<QString>("interference");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<Files>("left");
+
+    const QByteArray plain = everyByte(300);
+    const QByteArray output = layered(plain, 1);
+    const QByteArray other("another program's file");
+    const QString changed = QStringLiteral("The file changed during the run; it was kept");
+    const QString outputChanged = QStringLiteral("The output changed during the run");
+    QTest::newRow("input as it was read is removed")
+        << "" << true << QString() << Files{{"a.MX1", output}};
+    QTest::newRow("input grown") << "grow a" << false << changed
+                                 << Files{{"a", plain + "more"}, {"a.MX1", output}};
+    QTest::newRow("another file under the input's name")
+        << "replace a" << false << changed << Files{{"a", other}, {"a.MX1", output}};
+    QTest::newRow("input already gone")
+        << "remove a" << true << QString() << Files{{"a.MX1", output}};
+    QTest::newRow("output replaced")
+        << "replace a.MX1" << false << outputChanged + QStringLiteral("; the input was kept")
+        << Files{{"a", plain}, {"a.MX1", other}};
+    QTest::newRow("output removed")
+        << "remove a.MX1" << false
+        << windowsReason(ERROR_FILE_NOT_FOUND) + QStringLiteral("; the input was kept")
+        << Files{{"a", plain}};
+    QTest::newRow("output made a folder")
+        << "folder a.MX1" << false << outputChanged + QStringLiteral("; the input was kept")
+        << Files{{"a", plain}};
+    QTest::newRow("input gone and output replaced")
+        << "remove a, replace a.MX1" << false
+        << outputChanged + QStringLiteral("; the input is gone") << Files{{"a.MX1", other}};
+}
+
+void TestWindowsDisk::removalChecksWhatTheRunLeft()
+{
+    QFETCH(QString, interference);
+    QFETCH(bool, removed);
+    QFETCH(QString, reason);
+    QFETCH(Files, left);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(300);
+    const QString input = fixture.write(QStringLiteral("a"), plain);
+    const QString output = fixture.path(QStringLiteral("a.MX1"));
+    DiskFiles disk;
+    const FileIdentity read = disk.openRead(input)->identity();
+    const std::unique_ptr<OutputFile> written = disk.openWrite(output, 0);
+    const QByteArray bytes = layered(plain, 1);
+    QVERIFY(written->write(1, bytes.constData(), bytes.size()) && written->commit());
+
+    for (const QString &step : interference.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const QString name = step.section(u' ', 1);
+        if (step.startsWith(QStringLiteral("grow")))
+            appendTo(fixture.path(name), "more");
+        else if (step.startsWith(QStringLiteral("replace")))
+            replaceFile(fixture.dir.path(), name, "another program's file");
+        else if (step.startsWith(QStringLiteral("remove")))
+            QVERIFY(QFile::remove(fixture.path(name)));
+        else if (step.startsWith(QStringLiteral("folder")))
+            QVERIFY(QFile::remove(fixture.path(name)) && QDir(fixture.dir.path()).mkdir(name));
+    }
+    QCOMPARE(disk.remove(input, read, output, written->identity()), removed);
+    if (!removed)
+        QCOMPARE(disk.errorString(), reason);
+    verifyFiles(fixture.dir.path(), left);
+}
+
+void TestWindowsDisk::temporariesOfOtherRuns_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a killed run's output is removed by the next run") << "killed" << true;
+    QTest::newRow("a live run's output stays and is committed") << "live" << false;
+    QTest::newRow("a user's file that looks like one stays") << "look-alike" << false;
+}
+
+void TestWindowsDisk::temporariesOfOtherRuns()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, removed);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(300);
+    fixture.write(QStringLiteral("b"), plain);
+    // The other run writes a.MX1 in the same folder.
+    QProcess otherRun;
+    if (other == u"look-alike") {
+        fixture.write(QStringLiteral(".vantrel-abcdefghijzz.tmp"), "the user's own");
+    } else {
+        otherRun.start(QCoreApplication::applicationFilePath(),
+                       {other == u"live" ? QStringLiteral("--leave-output-live")
+                                         : QStringLiteral("--leave-output"),
+                        fixture.path(QStringLiteral("a.MX1"))});
+        QVERIFY(otherRun.waitForStarted());
+        if (other == u"live") {
+            QVERIFY(otherRun.waitForReadyRead(60000));
+            QCOMPARE(otherRun.readLine().trimmed(), QByteArray("ready"));
+        } else {
+            QVERIFY(otherRun.waitForFinished(60000));
+            QCOMPARE(otherRun.exitCode(), 9);
+        }
+    }
+    const QStringList before = temporariesIn(fixture.dir.path());
+    QCOMPARE(before.size(), 1);
+
+    fixture.ask(QStringLiteral("b"), password, 1, QStringLiteral("1"));
+    fixture.run();
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    QCOMPARE(fixture.read(QStringLiteral("b.MX1")), layered(plain, 1));
+    QCOMPARE(temporariesIn(fixture.dir.path()), removed ? QStringList() : before);
+
+    // The live run goes on to commit its output.
+    if (other == u"live") {
+        otherRun.write("\n");
+        QVERIFY(otherRun.waitForFinished(60000));
+        QCOMPARE(otherRun.exitCode(), 0);
+        QCOMPARE(temporariesIn(fixture.dir.path()), QStringList());
+        QCOMPARE(fixture.read(QStringLiteral("a.MX1")), otherRunsBytes);
+    }
+}
+
+namespace
+{
+
+constexpr qint64 kibibyte = 1024;
+constexpr int mostFreeKiB = 108;
+constexpr int freeStepKiB = 12;
+
+qint64 freeBytes(const QString &folder)
+{
+    ULARGE_INTEGER available{};
+    if (!::GetDiskFreeSpaceExW(wide(folder + u'/').c_str(), &available, nullptr, nullptr))
+        return -1;
+    return static_cast<qint64>(available.QuadPart);
+}
+
+// Fills the drive with one file so that exactly bytes stay free; the file
+// goes as it goes.
+struct Filler {
+    QString path = fullDiskDrive + QStringLiteral("/filler");
+    ~Filler() { QFile::remove(path); }
+
+    bool leave(qint64 bytes) const
+    {
+        // tmpfs counts whole pages, so a filler of whole pages leaves exactly the rest.
+        const qint64 free = freeBytes(fullDiskDrive);
+        if (free < bytes)
+            return false;
+        QFile file(path);
+        const QByteArray zeros(free - bytes, '\0');
+        if (!file.open(QIODevice::WriteOnly) || file.write(zeros) != zeros.size() || !file.flush())
+            return false;
+        file.close();
+        return freeBytes(fullDiskDrive) == bytes;
+    }
+};
+
+} // namespace
+
+void TestWindowsDisk::fullDiskKeepsEveryFile_data()
+{
+    QTest::addColumn<int>("shapeIndex");
+    QTest::addColumn<int>("freeKiB");
+    const QList<RunShape> shapes = diskRunShapes();
+    for (int i = 0; i < shapes.size(); ++i)
+        for (int kib = 0; kib <= mostFreeKiB; kib += freeStepKiB)
+            QTest::addRow("%s, %d KiB free", qPrintable(shapes.at(i).name), kib) << i << kib;
+}
+
+void TestWindowsDisk::fullDiskKeepsEveryFile()
+{
+    QFETCH(int, shapeIndex);
+    QFETCH(int, freeKiB);
+    // The fixture leaves this mark on the tmpfs it mounts.
+    if (!QFile::exists(fullDiskDrive + QStringLiteral("/vantrel-full-disk")))
+        QSKIP("No small tmpfs is mapped as drive T: here. Run through ctest as root: the "
+              "suite's fixture mounts one and maps it.");
+    const RunShape shape = diskRunShapes().at(shapeIndex);
+    RunFixture fixture(fullDiskDrive);
+    QVERIFY(fixture.dir.isValid());
+    shape.prepare(fixture);
+    const Filler filler;
+    QVERIFY2(filler.leave(freeKiB * kibibyte), "cannot leave the free space asked for");
+    shape.start(fixture);
+
+    // A run that has room completes; one that has not must say so.
+    const RunVerdict verdict = judgeRun(shape, fixture, false, upperReason(ERROR_DISK_FULL));
+    QVERIFY2(verdict.problems.isEmpty(), qPrintable(verdict.text()));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    // The test starts itself as the other run of the temporaries' cases.
+    if (arguments.size() == 3 && arguments.at(1).startsWith(QStringLiteral("--leave-output")))
+        return leaveOutput(arguments.at(2), arguments.at(1).endsWith(QStringLiteral("-live")));
+    TestWindowsDisk test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowsdisk.moc"
