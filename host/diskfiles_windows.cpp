@@ -456,8 +456,9 @@ public:
         if (!written)
             return false;
         // The handle shares the file for deletion, which a move needs, and
-        // for nothing else. Write-through: a move the system makes as a copy
-        // is on the disk when the call returns.
+        // for nothing else. Without MOVEFILE_COPY_ALLOWED the move stays on
+        // the volume, one step that replaces the older file; write-through
+        // asks the system to return only once the move is on the disk.
         if (!::MoveFileExW(temporaryPath.c_str(), finalPath.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             const DWORD code = ::GetLastError();
@@ -466,8 +467,8 @@ public:
                             : systemReason(code));
         }
         temporaryPath.clear();
-        // Flushed again under its new name, for the file system's records
-        // of the file, its name among them.
+        // Flushed again under its new name, asking the file system to write
+        // out its records of the file, the new name among them.
         if (!::FlushFileBuffers(handle))
             return fail(lastSystemReason());
         const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(handle, error);
