@@ -1,5 +1,6 @@
 #include "programstart.h"
 
+#include "callerconsole.h"
 #include "commandline.h"
 #include "host/filenames.h"
 #include "windows/frmmain.h"
@@ -36,9 +37,8 @@ int runProgram(int argc, char *argv[])
     // Help, version and usage errors need no display, so they come first.
     const StartRequest request = readCommandLine(programArguments(argc, argv));
     if (request.action == StartRequest::Action::PrintAndEnd) {
-        // An argument the message quotes comes out with its own bytes.
-        std::fputs(fileNameBytes(request.text).constData(),
-                   request.exitStatus == 0 ? stdout : stderr);
+        printForCaller(request.text,
+                       request.exitStatus == 0 ? CallerStream::Output : CallerStream::Error);
         return request.exitStatus;
     }
     if (!displayAvailable(request)) {

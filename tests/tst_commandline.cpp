@@ -1,7 +1,10 @@
 // The program started as a process with the command lines a person or a file
 // manager gives it: help and version, usage errors, Qt's own options. Help,
 // version and usage errors answer without a display and without a window.
+// Arguments that are not UTF-8 are POSIX's: Windows hands them over in UTF-16.
+#ifndef _WIN32
 #include "byteprocess.h"
+#endif
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -66,6 +69,8 @@ private slots:
     void platformOptionOpensWindow();
     void namesNotUtf8KeepTheirBytes_data();
     void namesNotUtf8KeepTheirBytes();
+    void answersInCallersConsole_data();
+    void answersInCallersConsole();
 };
 
 void TestCommandLine::answersAndEnds_data()
@@ -186,6 +191,9 @@ void TestCommandLine::namesNotUtf8KeepTheirBytes_data()
 
 void TestCommandLine::namesNotUtf8KeepTheirBytes()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows hands arguments over in UTF-16: none is bytes that are not UTF-8");
+#else
     QFETCH(QByteArray, argument);
     QFETCH(QByteArray, quoted);
 
@@ -199,6 +207,76 @@ void TestCommandLine::namesNotUtf8KeepTheirBytes()
     QVERIFY2(run.err.startsWith("vantrel: ") && run.err.contains(quoted),
              run.err.toHex(' ').constData());
     QVERIFY2(!run.err.contains("\xef\xbf\xbd"), run.err.constData());
+#endif
+}
+
+void TestCommandLine::answersInCallersConsole_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("outputToFile"); // standard output redirected, the rest not
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("console"); // what it shows, from its start
+    QTest::addColumn<QString>("file");
+
+    const QString version = QStringLiteral("vantrel " VANTREL_VERSION);
+    const QString unknown =
+        QStringLiteral("vantrel: Unknown option 'bogus'. See 'vantrel --help'.");
+    QTest::newRow("version") << QStringList{"--version"} << false << 0 << version << "";
+    QTest::newRow("help") << QStringList{"--help"} << false << 0
+                          << "Usage: vantrel [options] [FILE]\nMixes and unmixes"
+                          << "";
+    QTest::newRow("usage error") << QStringList{"--bogus"} << false << 2 << unknown << "";
+    // Beyond any 8-bit code page a console may be set to.
+    QTest::newRow("usage error, an option beyond ASCII")
+        << QStringList{QStringLiteral("--caf\u00e9\u03a9")} << false << 2
+        << QStringLiteral("vantrel: Unknown option 'caf\u00e9\u03a9'.") << "";
+    QTest::newRow("version, output redirected")
+        << QStringList{"--version"} << true << 0 << "" << version + QLatin1Char('\n');
+    QTest::newRow("usage error, output redirected")
+        << QStringList{"--bogus"} << true << 2 << unknown << "";
+}
+
+// A window program started from a command prompt without redirection has
+// no standard output or error: it writes to the prompt's console instead,
+// and to any stream the prompt did redirect.
+void TestCommandLine::answersInCallersConsole()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, outputToFile);
+    QFETCH(int, status);
+    QFETCH(QString, console);
+    QFETCH(QString, file);
+#ifndef Q_OS_WIN
+    Q_UNUSED(arguments);
+    Q_UNUSED(outputToFile);
+    Q_UNUSED(status);
+    Q_UNUSED(console);
+    Q_UNUSED(file);
+    QSKIP("a terminal hands every program its standard output and error");
+#else
+    const QTemporaryDir folder;
+    const QString outputFile =
+        outputToFile ? QDir::toNativeSeparators(folder.filePath(QStringLiteral("out.txt")))
+                     : QStringLiteral("-");
+    QProcess prompt;
+    prompt.start(QStringLiteral(VANTREL_PROMPTCONSOLE),
+                 QStringList{outputFile, QStringLiteral(VANTREL_PROGRAM)} + arguments);
+    QVERIFY(prompt.waitForFinished(30000));
+    if (prompt.exitCode() == 77)
+        QSKIP("no console to be had here (Wine's needs a display)");
+    QCOMPARE(prompt.exitCode(), 0);
+    const QString shown = QString::fromUtf8(prompt.readAllStandardOutput());
+    const QString statusLine = QStringLiteral("status %1\n").arg(status);
+    QVERIFY2(shown.startsWith(statusLine), qPrintable(shown));
+    QVERIFY2(shown.mid(statusLine.size()).startsWith(console), qPrintable(shown));
+    if (console.isEmpty())
+        QCOMPARE(shown, statusLine);
+    if (outputToFile) {
+        QFile written(outputFile);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()), file);
+    }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
