@@ -31,6 +31,7 @@ void tell(const QString &line)
 {
     const QByteArray bytes = fileNameBytes(QStringLiteral("vantrel-cli: ") + line + u'\n');
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
 }
 
 int usageError(const QString &line)

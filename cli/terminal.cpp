@@ -164,6 +164,11 @@ Terminal::~Terminal()
         ::close(fd);
 }
 
+bool Terminal::available() const
+{
+    return fd >= 0;
+}
+
 void Terminal::write(const QByteArray &bytes) const
 {
     if (fd >= 0)

@@ -1,6 +1,7 @@
-// The controlling terminal (/dev/tty), where the password and the layer
-// questions are asked even when standard input or output is redirected, and
-// the signals that end the program.
+// The controlling terminal (/dev/tty; on Windows the console, CONIN$ and
+// CONOUT$), where the password and the layer questions are asked even when
+// standard input or output is redirected, and the signals that end the
+// program (on Windows the console's Ctrl+C, Ctrl+Break and close events).
 #pragma once
 
 #include "secret.h"
@@ -27,12 +28,12 @@ int interruptingSignal();
 class Terminal
 {
 public:
-    Terminal(); // opens /dev/tty; without a controlling terminal none is available
+    Terminal(); // opens it; without a controlling terminal none is available
     ~Terminal();
     Terminal(const Terminal &) = delete;
     Terminal &operator=(const Terminal &) = delete;
 
-    bool available() const { return fd >= 0; }
+    bool available() const;
 
     void write(const QByteArray &bytes) const;
 
@@ -44,10 +45,16 @@ public:
     std::optional<bool> askYesNo(const QString &question) const;
 
 private:
+#ifdef _WIN32
+    // The console's input and its screen: two handles, each for one side.
+    void *input = nullptr;
+    void *screen = nullptr;
+#else
     int fd = -1;
+#endif
 };
 
-// True when the file descriptor is a terminal; its width in columns.
+// True when the file descriptor is a terminal (a console); its width in columns.
 bool isTerminal(int fd);
 int terminalColumns(int fd);
 
