@@ -6,7 +6,11 @@
 #include <QProcess>
 #include <QSet>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace vantrel::testing
 {
@@ -19,6 +23,19 @@ struct CliResult {
     QByteArray out;
     QByteArray err;
 };
+
+// Starts the program in a session of its own, so it has no controlling
+// terminal even when the tests run in one; on Windows, with no console.
+inline void withoutTerminal(QProcess &process)
+{
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
+        arguments->flags = (arguments->flags & ~DWORD(CREATE_NO_WINDOW)) | DETACHED_PROCESS;
+    });
+#else
+    process.setChildProcessModifier([] { ::setsid(); });
+#endif
+}
 
 // A folder of files for the program, with a password file only its owner
 // may read.
@@ -56,8 +73,7 @@ public:
         return found;
     }
 
-    // Runs the program in the folder in a session of its own, so it has no
-    // controlling terminal even when the tests run in one.
+    // Runs the program in the folder, without a terminal.
     CliResult run(const QStringList &arguments, const QByteArray &input = {}) const
     {
         QProcess process;
@@ -68,7 +84,7 @@ public:
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         process.setProcessEnvironment(environment);
-        process.setChildProcessModifier([] { ::setsid(); });
+        withoutTerminal(process);
         process.start();
         CliResult result;
         if (!process.waitForStarted())

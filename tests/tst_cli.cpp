@@ -1,7 +1,10 @@
 // vantrel-cli run as a process on real files, without a terminal: the bytes
 // and names the engine writes, many files with failures among them, the
-// layer questions, the password's sources, usage errors and a signal.
+// layer questions, the password's sources, the forms of a path, usage errors
+// and a signal.
+#ifndef _WIN32
 #include "byteprocess.h"
+#endif
 #include "clifixture.h"
 
 using namespace vantrel;
@@ -28,6 +31,8 @@ private slots:
     void usageErrors();
     void argumentForms_data();
     void argumentForms();
+    void pathForms_data();
+    void pathForms();
     void helpAndVersion_data();
     void helpAndVersion();
     void namesNotUtf8RoundTrip_data();
@@ -341,6 +346,7 @@ void TestCli::passwordSources_data()
         {"no line ending", "Secret pass", "Secret pass"},
         {"first line only", "first\nsecond\n", "first"},
         {"carriage return at the very end stays", "pass\r", "pass\r"},
+        {"a Ctrl+Z byte inside the line stays", "pass\x1aword\n", "pass\x1aword"},
         {"UTF-8 read as Western characters", "p\xc3\xa4ss w\xc3\xb6rd \xe2\x82\xac\n",
          "p\xe4ss w\xf6rd \x80"},
     };
@@ -457,6 +463,14 @@ void TestCli::usageErrors_data()
     QTest::addColumn<QStringList>("arguments"); // "PASSWORD" stands for the password file
     QTest::addColumn<QString>("error");
 
+#ifdef Q_OS_WIN
+    // Windows opens no folder as a file.
+    const QString folderPasswordFile =
+        QStringLiteral("cannot open the password file .: Is a directory");
+#else
+    const QString folderPasswordFile = QStringLiteral("cannot read the password");
+#endif
+
     QTest::newRow("no arguments") << QStringList() << "no command given";
     QTest::newRow("unknown command") << QStringList{"mixx", "a.txt"} << "unknown command 'mixx'";
     QTest::newRow("unknown option")
@@ -476,7 +490,7 @@ void TestCli::usageErrors_data()
         << QStringList{"mix", "--password-file", "nowhere", "a.txt"}
         << "cannot open the password file nowhere";
     QTest::newRow("password file is a folder")
-        << QStringList{"mix", "--password-file", ".", "a.txt"} << "cannot read the password";
+        << QStringList{"mix", "--password-file", ".", "a.txt"} << folderPasswordFile;
     QTest::newRow("password as an option") << QStringList{"mix", "--password=Secret pass", "a.txt"}
                                            << "never taken from the command line";
     QTest::newRow("password as a short option")
@@ -553,6 +567,67 @@ void TestCli::argumentForms()
     QCOMPARE(cli.read(input), bytes);
 }
 
+void TestCli::pathForms_data()
+{
+    // How the file and the password file are named: %1 stands for the
+    // fixture's folder as Qt writes it, %2 as the system does, %3 for its
+    // drive; NAME for the file's name.
+    QTest::addColumn<QString>("folder"); // made in the fixture's folder
+    QTest::addColumn<QString>("argument");
+
+    QTest::newRow("folder and name") << "in"
+                                     << "in/NAME";
+    QTest::newRow("absolute path") << "in"
+                                   << "%1/in/NAME";
+    QTest::newRow("names outside every 8-bit code page") << "Ωμέγα 日本"
+                                                         << "Ωμέγα 日本/NAME";
+#ifdef Q_OS_WIN
+    QTest::newRow("backslashes") << "in"
+                                 << "in\\NAME";
+    QTest::newRow("drive letter and backslashes") << "in"
+                                                  << "%2\\in\\NAME";
+    QTest::newRow("drive letter, then a folder of the current one") << "in"
+                                                                    << "%3in\\NAME";
+    QTest::newRow("both separators, names outside every 8-bit code page") << "Ωμέγα 日本"
+                                                                          << "%2/Ωμέγα 日本\\NAME";
+#endif
+}
+
+void TestCli::pathForms()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, argument);
+
+    CliFixture cli;
+    QVERIFY(QDir(cli.dir.path()).mkdir(folder));
+    const QString root = cli.dir.path();
+    const auto named = [&](const QString &name) {
+        return QString(argument)
+            .replace(QStringLiteral("%1"), root)
+            .replace(QStringLiteral("%2"), QDir::toNativeSeparators(root))
+            .replace(QStringLiteral("%3"), root.left(2))
+            .replace(QStringLiteral("NAME"), name);
+    };
+    const QString name = QStringLiteral("ł report.doc");
+    const QByteArray bytes = contentFor(name, 25001);
+    cli.write(folder + u'/' + name, bytes);
+    cli.write(folder + QStringLiteral("/pässwort ł"), secretBytes + '\n');
+    const QString input = named(name);
+    const CliResult result = cli.run({QStringLiteral("mix"), QStringLiteral("--password-file"),
+                                      named(QStringLiteral("pässwort ł")), input});
+
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    // The files named as they were given, and nothing but line feeds.
+    const QRegularExpression done(QRegularExpression::escape(input + QStringLiteral(" -> ") +
+                                                             input + QStringLiteral(".MX1")) +
+                                  QStringLiteral(": DONE in [0-9.e+-]+ seconds!\n"));
+    QVERIFY2(done.match(QString::fromUtf8(result.out)).hasMatch(), result.out.constData());
+    QVERIFY2(!result.out.contains('\r'), result.out.toHex(' ').constData());
+    QCOMPARE(cli.read(folder + u'/' + name + QStringLiteral(".MX1")), mixed(bytes, secretBytes));
+    QCOMPARE(cli.read(folder + u'/' + name), bytes);
+}
+
 void TestCli::helpAndVersion_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -598,6 +673,9 @@ void TestCli::namesNotUtf8RoundTrip_data()
 
 void TestCli::namesNotUtf8RoundTrip()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps names in UTF-16: none is bytes that are not UTF-8");
+#else
     QFETCH(QByteArray, name);
 
     CliFixture cli;
@@ -633,6 +711,7 @@ void TestCli::namesNotUtf8RoundTrip()
     std::sort(expected.begin(), expected.end());
     QCOMPARE(byteNames(folder), expected);
     QCOMPARE(readByteNamed(folder + name), bytes);
+#endif
 }
 
 void TestCli::namesNotUtf8InMessages_data()
@@ -659,6 +738,9 @@ void TestCli::namesNotUtf8InMessages_data()
 
 void TestCli::namesNotUtf8InMessages()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps names in UTF-16: none is bytes that are not UTF-8");
+#else
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QByteArray, errorStart);
     QFETCH(int, exitCode);
@@ -684,6 +766,7 @@ void TestCli::namesNotUtf8InMessages()
         QCOMPARE(result.err, QByteArray());
     QVERIFY2(!result.err.contains("\xef\xbf\xbd") && !result.out.contains("\xef\xbf\xbd"),
              result.err.constData());
+#endif
 }
 
 void TestCli::noProgressWhenStandardErrorIsNotATerminal()
@@ -702,6 +785,10 @@ void TestCli::noProgressWhenStandardErrorIsNotATerminal()
 
 void TestCli::signalLeavesNoPartialOutput()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A Windows console program takes no signal from another: tst_cliconsole sends "
+          "Ctrl+Break on a console instead");
+#endif
     CliFixture cli;
     const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 3276799);
     cli.write(QStringLiteral("a.txt"), bytes);
@@ -713,7 +800,7 @@ void TestCli::signalLeavesNoPartialOutput()
         withPassword(cli, {QStringLiteral("mix"), QStringLiteral("-n"), QStringLiteral("32767"),
                            QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
     process.setWorkingDirectory(cli.dir.path());
-    process.setChildProcessModifier([] { ::setsid(); });
+    withoutTerminal(process);
     process.start();
     QVERIFY(process.waitForStarted());
     // Well into the passes, so the signal meets a run at work.
