@@ -29,9 +29,9 @@ std::atomic<bool> echoIsOff{false};
 HANDLE echoInput = INVALID_HANDLE_VALUE;
 HANDLE echoScreen = INVALID_HANDLE_VALUE;
 DWORD modeBeforeSecret = 0;
-// Set once a control event before the runs has put the console back and the
-// program is ending.
-HANDLE endingAtOnce = nullptr;
+// Set by the handler once it has taken a control event: put the console back
+// before the runs, recorded the event during them.
+HANDLE eventTaken = nullptr;
 // The console input a read is waiting on, for a control event to end it.
 std::atomic<HANDLE> readingConsole{nullptr};
 
@@ -75,10 +75,11 @@ BOOL WINAPI onControlEvent(DWORD event)
     if (!runsBegun) {
         putEchoBack();
         restoreStandardStreams();
-        ::SetEvent(endingAtOnce);
+        ::SetEvent(eventTaken);
         endBySignal(signalOf(event));
     }
     receivedSignal = signalOf(event);
+    ::SetEvent(eventTaken);
     // A question waiting for its answer stops waiting, as a signal ends a
     // read elsewhere. Not every console ends the read itself; the read may
     // also be about to begin, and is cancelled once it waits.
@@ -177,6 +178,14 @@ template <typename Take> LineEnd readConsoleLine(HANDLE input, Take take)
     return end;
 }
 
+// A console that ends a read at Ctrl+C or Ctrl+Break itself may do so before
+// the handler, on a thread of its own, has taken the event: the program goes
+// on once it has. False when no event comes.
+bool awaitEventTaken()
+{
+    return ::WaitForSingleObject(eventTaken, 5000) == WAIT_OBJECT_0;
+}
+
 HANDLE handleOf(int fd)
 {
     const intptr_t handle = ::_get_osfhandle(fd);
@@ -188,7 +197,7 @@ HANDLE handleOf(int fd)
 
 void installSignalHandlers()
 {
-    endingAtOnce = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    eventTaken = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     // Ctrl+C comes even when whoever started the program had it ignored (a
     // new process group has), as a signal's handler replaces an ignored one.
     ::SetConsoleCtrlHandler(nullptr, FALSE);
@@ -284,10 +293,8 @@ bool Terminal::readSecret(const char *prompt, SecretLine &line)
                                                 })
                               : LineEnd::Failed;
     putEchoBack();
-    // The handler, on a thread of its own, may not have run yet: it puts the
-    // console back, then the program ends.
-    if (end == LineEnd::Aborted && !runsBegun &&
-        ::WaitForSingleObject(endingAtOnce, 5000) == WAIT_OBJECT_0)
+    // The handler ends the program too, once the console is as it was.
+    if (end == LineEnd::Aborted && awaitEventTaken() && !runsBegun)
         endBySignal(SIGINT);
     if (end != LineEnd::LineFeed && end != LineEnd::EndOfInput) {
         line.clear();
@@ -304,6 +311,9 @@ std::optional<bool> Terminal::askYesNo(const QString &question) const
         QString answer;
         const LineEnd end = readConsoleLine(
             input, [&](char32_t character) { answer += QString::fromUcs4(&character, 1); });
+        // Stopped by a control event: the run stops with it once it is recorded.
+        if (end == LineEnd::Aborted)
+            awaitEventTaken();
         if (end == LineEnd::Aborted || end == LineEnd::Failed ||
             (end == LineEnd::EndOfInput && answer.isEmpty())) {
             write(QByteArrayLiteral("\n"));
