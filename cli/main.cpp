@@ -171,7 +171,7 @@ Ending command(int argc, char *argv[])
     const ParsedArguments parsed = parseArguments(arguments);
     const Options &options = parsed.options;
     if (options.action == Options::Action::Help) {
-        std::fputs(helpText, stdout);
+        std::fputs(helpText().c_str(), stdout);
         return {exitFinished};
     }
     if (options.action == Options::Action::Version) {

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "platform.h"
+
 namespace vantrel::cli
 {
 
@@ -114,8 +116,11 @@ ParsedArguments parseArguments(const QStringList &arguments)
     return parsed;
 }
 
-const char helpText[] =
-    R"(Usage: vantrel-cli mix   [-n PASSES] [--delete] [--yes | --no] [--password-file FILE] FILE...
+std::string helpText()
+{
+    // The paragraphs on the password prompt and on what ends a run are the
+    // system's own (cli/platform_*.cpp).
+    return R"(Usage: vantrel-cli mix   [-n PASSES] [--delete] [--yes | --no] [--password-file FILE] FILE...
        vantrel-cli unmix [-n PASSES] [--delete] [--yes | --no] [--password-file FILE] FILE...
        vantrel-cli --help | --version
 
@@ -140,12 +145,8 @@ Options:
   --                    take every later argument as a FILE, even one
                         starting with "-"
 
-The password is asked once, without echo, on the terminal (/dev/tty), or read
-from --password-file; never from the command line or the environment. Ctrl+Z
-at the prompt gives the terminal back with its echo; fg shows the prompt again.
-Unless a signal ends it at a prompt, the program clears the memory that held
-the password before it exits.
-The layer questions ("ALREADY MIXED !", "FILE NOT MIXED !") are asked on the
+)" + std::string(passwordHelp) +
+           R"(The layer questions ("ALREADY MIXED !", "FILE NOT MIXED !") are asked on the
 terminal, Yes by default; without a terminal, and without --yes or --no, they
 are answered No and the file is skipped.
 
@@ -162,8 +163,7 @@ Exit status:
   2  usage error: unknown command or option, no FILE, both --yes and --no,
      or no password source (no terminal, or a --password-file that cannot be
      read or is a terminal)
-A signal (Ctrl+C, SIGTERM, SIGHUP) stops the run in progress as a failure
-would, leaving no partial output, runs no further file, and ends the program.
-)";
+)" + std::string(signalHelp);
+}
 
 } // namespace vantrel::cli

@@ -1,6 +1,8 @@
 // The command line: a subcommand, its options and the files to run.
 #pragma once
 
+#include <string>
+
 #include "consolehost.h"
 
 #include <QStringList>
@@ -27,6 +29,6 @@ struct ParsedArguments {
 // The arguments after the program's name.
 ParsedArguments parseArguments(const QStringList &arguments);
 
-extern const char helpText[];
+std::string helpText();
 
 } // namespace vantrel::cli

@@ -39,4 +39,8 @@ void clearMemory(void *data, std::size_t size);
 // The file name part of a path as the user gave it.
 QString fileNamePart(const QString &path);
 
+// The help's paragraphs on the password prompt and on what ends a run.
+extern const char passwordHelp[];
+extern const char signalHelp[];
+
 } // namespace vantrel::cli
