@@ -64,6 +64,8 @@ void startReadingFonts()
 void startReadingIcon()
 {
     loadWindowResources();
+    if (!iconReadableOnThread())
+        return;
     try {
         iconPictures = std::async(std::launch::async, readIconPictures).share();
     } catch (const std::system_error &) {

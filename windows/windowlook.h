@@ -28,15 +28,18 @@ constexpr QRect twipsRect(int left, int top, int width, int height)
 // Before the application is constructed, as it connects to the display: the
 // system's font configuration, which touches no Qt.
 void startReadingFonts();
-// Once the application exists: the icon's pictures.
+// Once the application exists: the icon's pictures, where a thread may
+// read them (iconReadableOnThread()).
 void startReadingIcon();
 
 // The captions were sized for a narrow 8-point face; this one fits every
 // caption into its designed width.
 QFont programFont();
-// The face itself, which each platform names in a source of its own;
-// programFont() gives it once the font configuration has been read.
+// The platform's side of the look, in a source of its own for each: the
+// face itself, which programFont() gives once the font configuration has
+// been read, and whether a thread of the program's may read the icon.
 QFont captionFont();
+bool iconReadableOnThread();
 
 QIcon programIcon();
 

@@ -1,3 +1,4 @@
+// The windows' look elsewhere than on Windows.
 #include "windowlook.h"
 
 namespace vantrel
@@ -10,6 +11,11 @@ QFont captionFont()
     // Pixels, not points: the geometry is in pixels too, whatever the dpi.
     font.setPixelSize(9);
     return font;
+}
+
+bool iconReadableOnThread()
+{
+    return true;
 }
 
 } // namespace vantrel

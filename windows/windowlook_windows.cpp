@@ -1,3 +1,4 @@
+// The windows' look on Windows: the system's own faces.
 #include "windowlook.h"
 
 #include <QStringList>
@@ -19,6 +20,16 @@ QFont captionFont()
     // alike for a screen set to more than 96 dpi.
     font.setPixelSize(11);
     return font;
+}
+
+bool iconReadableOnThread()
+{
+    // The first picture read loads Qt's image plugins, whose file names Qt
+    // matches with its pattern matcher. The matcher keeps a stack for each
+    // thread, and freeing it as a thread of the program's ends crashes the
+    // program under MinGW's runtime. The icon is read on the calling thread
+    // instead, in the few milliseconds it takes.
+    return false;
 }
 
 } // namespace vantrel
