@@ -47,7 +47,7 @@ cli_folder="$program_dir\\bin"
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 # A Windows path as Wine's debugging log writes it, each backslash doubled.
-log_path() { sed 's/\\/\\\\/g' <<<"$1"; }
+log_path() { printf '%s' "${1//\\/\\\\}"; }
 # A registry value, or the key's default value when no name is given; fails
 # when there is none.
 reg_value() {
@@ -106,7 +106,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$display_file" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$display_file")"
+DISPLAY=":$(head -n 1 "$display_file")"
+export DISPLAY
 # Packed while Wine sets up the prefix: the installer's compression takes
 # longest.
 "$cpack" -G "NSIS;ZIP" --config "$build/CPackConfig.cmake" -B "$work/package" \
@@ -227,9 +228,10 @@ else
     # Wine names the program's own process on its windows.
     program=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p')
     mapfile -t command_line < <(tr '\0' '\n' <"/proc/$program/cmdline")
-    [ "${command_line[0]:-}" = "$program_dir\\vantrel.exe" ] &&
-        [ "${command_line[1]:-}" = "$(windows_path "$layer_file")" ] ||
+    if [ "${command_line[0]:-}" != "$program_dir\\vantrel.exe" ] ||
+        [ "${command_line[1]:-}" != "$(windows_path "$layer_file")" ]; then
         fail "the layer file started '${command_line[*]}'"
+    fi
     for plugin in platforms\\qwindows.dll styles\\qwindowsvistastyle.dll; do
         grep -qF "Loaded L\"$(log_path "$program_dir\\$plugin")\"" "$work/loaddll.log" ||
             fail "the program did not load the installed $plugin"
