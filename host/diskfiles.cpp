@@ -1,3 +1,4 @@
+#include "fileblocks.h"
 #include "filenames.h"
 #include "hostservices.h"
 
@@ -29,12 +30,6 @@ namespace vantrel
 
 namespace
 {
-
-// Reads and writes go to the system in blocks of this size: a pass hands over
-// its bytes a piece at a time, and a system call per piece would cost more
-// than the shift itself. Taken whole whatever the file's size, so the memory
-// a pass uses is the same for every file.
-constexpr qint64 blockSize = 256 * 1024;
 
 // Permission bits: owner, group and others. Set-id bits are never copied.
 constexpr mode_t permissionBits = 0777;
@@ -155,20 +150,10 @@ public:
 
     bool read(qint64 position, char *buffer, qint64 length) override
     {
-        const qint64 offset = position - 1;
-        if (length > blockSize)
-            return readAt(offset, buffer, length, length) >= 0;
-        if (offset < aheadStart || offset + length > aheadStart + aheadLength) {
-            ahead.resize(blockSize);
-            aheadStart = offset;
-            aheadLength = 0;
-            const qint64 got = readAt(offset, ahead.data(), length, blockSize);
-            if (got < 0)
-                return false;
-            aheadLength = got;
-        }
-        std::memcpy(buffer, ahead.data() + (offset - aheadStart), static_cast<std::size_t>(length));
-        return true;
+        return ahead.read(position - 1, buffer, length,
+                          [this](qint64 offset, char *into, qint64 needed, qint64 most) {
+                              return readAt(offset, into, needed, most);
+                          });
     }
 
     QString errorString() const override { return error; }
@@ -202,9 +187,7 @@ private:
     QString error;
     FileIdentity opened;
     int mode = 0;
-    std::vector<char> ahead; // bytes read ahead, from file offset aheadStart on
-    qint64 aheadStart = 0;
-    qint64 aheadLength = 0; // bytes of ahead that the file filled
+    ReadAhead ahead;
 };
 
 // Puts a file's written bytes on stable storage; the reason when it cannot.
@@ -370,18 +353,7 @@ public:
 
     bool write(qint64 position, const char *data, qint64 length) override
     {
-        if (length > blockSize)
-            return writeGathered() && writeAt(position - 1, data, length);
-        const auto gatheredLength = static_cast<qint64>(gathered.size());
-        if (gathered.empty() || position - 1 != gatheredStart + gatheredLength ||
-            gatheredLength + length > blockSize) {
-            if (!writeGathered())
-                return false;
-            gathered.reserve(blockSize);
-            gatheredStart = position - 1;
-        }
-        gathered.insert(gathered.end(), data, data + length);
-        return true;
+        return gather.write(position - 1, data, length, systemWrite());
     }
 
     bool commit() override
@@ -549,12 +521,20 @@ private:
 
     bool writeGathered()
     {
-        if (gathered.empty())
-            return true;
-        const bool written =
-            writeAt(gatheredStart, gathered.data(), static_cast<qint64>(gathered.size()));
-        gathered.clear();
-        return written;
+        return gather.flush(systemWrite());
+    }
+
+    // What the gathered blocks are written with.
+    struct SystemWrite {
+        DiskOutputFile *file;
+        bool operator()(qint64 offset, const char *data, qint64 length) const
+        {
+            return file->writeAt(offset, data, length);
+        }
+    };
+    SystemWrite systemWrite()
+    {
+        return {this};
     }
 
     QByteArray finalPath;
@@ -567,8 +547,7 @@ private:
     int lockHandle = -1; // holds the lock; shares handle's open file
     QString error;
     FileIdentity placedIdentity;
-    std::vector<char> gathered; // writes not yet handed to the file
-    qint64 gatheredStart = 0;   // file offset of gathered's first byte
+    WriteGather gather;
 };
 
 // Moves path to a name of the program's own of the kind given in its folder,
