@@ -18,6 +18,7 @@ enum class Display { None, Offscreen };
 
 struct Finished {
     bool ended = false;
+    QString notEnded; // why it did not end by itself
     int status = -1;
     QString out;
     QString err;
@@ -41,12 +42,18 @@ Finished run(const QStringList &arguments, Display display)
     program.setProcessEnvironment(environmentWith(display));
     program.start(QStringLiteral(VANTREL_PROGRAM), arguments);
     Finished finished;
-    finished.ended = program.waitForStarted() && program.waitForFinished(20000) &&
-                     program.exitStatus() == QProcess::NormalExit;
-    if (!finished.ended) {
+    const bool started = program.waitForStarted();
+    const bool inTime = started && program.waitForFinished(20000);
+    finished.ended = inTime && program.exitStatus() == QProcess::NormalExit;
+    if (!inTime) {
         program.kill();
         program.waitForFinished();
     }
+    if (!finished.ended)
+        finished.notEnded = !started ? QStringLiteral("it did not start: ") + program.errorString()
+                            : !inTime
+                                ? QStringLiteral("still running: it opened a window")
+                                : QStringLiteral("it crashed, code %1").arg(program.exitCode());
     finished.status = program.exitCode();
     finished.out = QString::fromLocal8Bit(program.readAllStandardOutput());
     finished.err = QString::fromLocal8Bit(program.readAllStandardError());
@@ -145,7 +152,7 @@ void TestCommandLine::usageErrors()
 
     // With a display a window would keep the program running: it must not open.
     const Finished finished = run(arguments, display);
-    QVERIFY2(finished.ended, "still running: it opened a window");
+    QVERIFY2(finished.ended, qPrintable(finished.notEnded));
     QCOMPARE(finished.status, 2);
     QCOMPARE(finished.out, QString());
     QVERIFY2(finished.err.startsWith(QStringLiteral("vantrel: ")) &&
