@@ -223,11 +223,8 @@ std::optional<bool> Terminal::askYesNo(const QString &question) const
                 break;
             answer.append(byte);
         }
-        const QString reply = QString::fromUtf8(answer).trimmed().toLower();
-        if (reply.isEmpty() || reply == u"y" || reply == u"yes")
-            return true;
-        if (reply == u"n" || reply == u"no")
-            return false;
+        if (const std::optional<bool> meant = yesNoReply(QString::fromUtf8(answer)))
+            return meant;
         write(QByteArrayLiteral("Please answer y or n.\n"));
     }
 }

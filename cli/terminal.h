@@ -54,6 +54,19 @@ private:
 #endif
 };
 
+// What a reply to a layer question means: Yes when it is empty, "y" or "yes",
+// No for "n" or "no", in any case and between blanks; nothing for anything
+// else, which is asked again.
+inline std::optional<bool> yesNoReply(const QString &typed)
+{
+    const QString reply = typed.trimmed().toLower();
+    if (reply.isEmpty() || reply == u"y" || reply == u"yes")
+        return true;
+    if (reply == u"n" || reply == u"no")
+        return false;
+    return std::nullopt;
+}
+
 // True when the file descriptor is a terminal (a console); its width in columns.
 bool isTerminal(int fd);
 int terminalColumns(int fd);

@@ -319,11 +319,8 @@ std::optional<bool> Terminal::askYesNo(const QString &question) const
             write(QByteArrayLiteral("\n"));
             return std::nullopt; // a control event or the end of input
         }
-        const QString reply = answer.trimmed().toLower();
-        if (reply.isEmpty() || reply == u"y" || reply == u"yes")
-            return true;
-        if (reply == u"n" || reply == u"no")
-            return false;
+        if (const std::optional<bool> meant = yesNoReply(answer))
+            return meant;
         write(QByteArrayLiteral("Please answer y or n.\n"));
     }
 }
