@@ -39,7 +39,7 @@ if [ -n "$(find "$work/root" -mindepth 1 -maxdepth 1 ! -name usr)" ]; then
 fi
 
 echo "== icon sizes"
-for png in "$prefix"/share/icons/hicolor/*/apps/*.png; do
+for png in "$prefix"/share/icons/hicolor/*/apps/*.png "$prefix"/share/icons/hicolor/*/mimetypes/*.png; do
     folder=$(basename "$(dirname "$(dirname "$png")")") # 48x48
     size=${folder%%x*}
     case "$(file -b "$png")" in
@@ -52,6 +52,23 @@ if ! "$xpmtopng" "$source/resources/vantrel.xpm" "$work/window-icon.png" ||
     ! cmp -s "$work/window-icon.png" "$prefix/share/icons/hicolor/32x32/apps/$app_id.png"; then
     fail "the 32 px icon is not the window icon"
 fi
+# The symbolic icon: an SVG that draws, on a 16 x 16 grid, in the one grey
+# that desktops recolour, and with filled shapes only (the recolouring sets
+# every shape's fill, so an outline drawn by a stroke would fill in).
+symbolic=$prefix/share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg
+if ! rsvg-convert --output="$work/symbolic.png" "$symbolic" 2>"$work/symbolic.log"; then
+    fail "the symbolic icon does not draw: $(cat "$work/symbolic.log")"
+else
+    case "$(file -b "$work/symbolic.png")" in
+    "PNG image data, 16 x 16,"*) ;;
+    *) fail "the symbolic icon is not 16 x 16: $(file -b "$work/symbolic.png")" ;;
+    esac
+fi
+grep -q 'viewBox="0 0 16 16"' "$symbolic" || fail "the symbolic icon is not drawn on a 16 x 16 grid"
+colours=$(grep -oiE '(fill|color|stop-color)="[^"]*"|#[0-9a-f]{3}([0-9a-f]{3})?\b|rgb\([^)]*\)' "$symbolic" |
+    sed 's/^[a-z-]*="\(.*\)"$/\1/' | tr 'A-F' 'a-f' | sort -u | paste -sd ' ')
+[ "$colours" = "#bebebe" ] || fail "the symbolic icon's colours are '$colours', not #bebebe alone"
+grep -qE 'stroke=|stroke:|fill="none"|fill:none' "$symbolic" && fail "the symbolic icon has stroked or unfilled shapes"
 
 echo "== desktop entry"
 desktop=$prefix/share/applications/$app_id.desktop
@@ -86,8 +103,9 @@ done
 echo "== MIME types"
 # The installed layer file type, built into a database beside the system's
 # types: each of the nine globs must name it, and no other case may.
-if ! sh "$(dirname "$0")/tst_mimetype.sh" "$prefix/share/mime/packages/org.vantrel.Vantrel.xml"; then
-    fail "the installed layer file type does not map the layer names"
+if ! sh "$(dirname "$0")/tst_mimetype.sh" "$prefix/share/mime/packages/org.vantrel.Vantrel.xml" \
+    "$prefix/share/icons"; then
+    fail "the installed layer file type does not map the layer names or lacks its icon"
 fi
 
 echo "== window class and icon, under a virtual display"

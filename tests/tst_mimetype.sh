@@ -2,8 +2,12 @@
 # The layer file type as a file manager sees it: the package file is put in
 # a share/mime/packages of its own beside the system's types, the database
 # is built from it, and file names are looked up in the generated globs.
+# Given an installed icon theme folder (share/icons) too, the icon the type
+# names must be in it, at every size the program's icon has.
+#   tst_mimetype.sh PACKAGE_XML [ICONS_DIR]
 set -u
 package="$1"
+icons="${2:-}"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/share/mime/packages"
@@ -84,6 +88,21 @@ grep -qx "$layer:org.vantrel.Vantrel" "$mime/generic-icons" ||
     fail "its generic icon is not org.vantrel.Vantrel"
 grep -q "<comment>Vantrel mixed file</comment>" "$mime/application/x-vantrel-layer.xml" ||
     fail "its description is not \"Vantrel mixed file\""
+icon=$(sed -n "s|^$layer:||p" "$mime/icons")
+[ "$icon" = application-x-vantrel-layer ] || fail "its icon is '$icon', not application-x-vantrel-layer"
+
+if [ -n "$icons" ]; then
+    [ -f "$icons/hicolor/scalable/mimetypes/$icon.svg" ] || fail "its icon $icon.svg is not installed"
+    sizes=0
+    for app_icon in "$icons"/hicolor/*/apps/org.vantrel.Vantrel.png; do
+        [ -e "$app_icon" ] || continue
+        size_dir=$(dirname "$(dirname "$app_icon")")
+        sizes=$((sizes + 1))
+        [ -f "$size_dir/mimetypes/$icon.png" ] ||
+            fail "its icon $icon.png is not installed at $(basename "$size_dir")"
+    done
+    [ "$sizes" -gt 0 ] || fail "no sizes of the program's icon in $icons to compare with"
+fi
 
 if [ "$failures" -gt 0 ]; then
     exit 1
