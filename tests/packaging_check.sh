@@ -88,6 +88,28 @@ echo "$report"
 if [ "$status" -ne 0 ] || grep -qE '^(E|W):' <<<"$report"; then fail "appstreamcli validate: errors or warnings"; fi
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the newest release in the metainfo is $newest, not $version"
+# Its releases are CHANGELOG.md's, in its order, each with notes of its own.
+sed -n 's/^## \([0-9][0-9.]*\) (\([0-9-]*\))$/\1 \2/p' "$source/CHANGELOG.md" >"$work/changelog-releases"
+awk '
+    match($0, /<release version="[^"]*" date="[^"]*"/) {
+        split(substr($0, RSTART, RLENGTH), attribute, "\"")
+        release = attribute[2] " " attribute[4]; notes = 0
+    }
+    release != "" && /<(p|li)>/ {
+        text = $0
+        gsub(/<[^>]*>/, "", text)
+        if (text ~ /[^[:space:]]/) notes++
+    }
+    release != "" && (/<\/release>/ || /<release [^>]*\/>/) { print release, notes; release = "" }
+' "$metainfo" >"$work/metainfo-releases"
+[ -s "$work/changelog-releases" ] || fail "no releases read from CHANGELOG.md"
+if ! diff <(cut -d' ' -f1,2 "$work/metainfo-releases") "$work/changelog-releases" >"$work/releases.diff"; then
+    cat "$work/releases.diff"
+    fail "the metainfo's releases are not CHANGELOG.md's"
+fi
+while read -r release_version release_date notes; do
+    [ "$notes" -gt 0 ] || fail "release $release_version ($release_date) has no notes in the metainfo"
+done <"$work/metainfo-releases"
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
 [ -e "$prefix/share/applications/$launchable" ] || fail "the launchable $launchable is not installed"
 
