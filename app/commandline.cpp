@@ -59,8 +59,16 @@ StartRequest readCommandLine(const QStringList &arguments)
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the program's version and ends."));
+    // Flags rather than options with a value, so that FILE stays the one
+    // file the command line names, wherever it stands.
+    const QCommandLineOption mix(QStringLiteral("mix"),
+                                 QStringLiteral("Opens the window on FILE with Mix chosen."));
+    const QCommandLineOption unmix(QStringLiteral("unmix"),
+                                   QStringLiteral("Opens the window on FILE with UnMix chosen."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(mix);
+    parser.addOption(unmix);
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -70,8 +78,8 @@ StartRequest readCommandLine(const QStringList &arguments)
     }
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("The file to open the window on. A name ending in .MX1 to .MX9 "
-                       "opens it with UnMix chosen."),
+        QStringLiteral("The file to open the window on. Without --mix or --unmix, a name "
+                       "ending in .MX1 to .MX9 opens it with UnMix chosen."),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments))
@@ -92,8 +100,19 @@ StartRequest readCommandLine(const QStringList &arguments)
     if (files.size() > 1)
         return usageError(QStringLiteral("Name one file at most, not %1.").arg(files.size()));
 
+    const bool mixChosen = parser.isSet(mix);
+    const bool unmixChosen = parser.isSet(unmix);
+    if (mixChosen && unmixChosen)
+        return usageError(QStringLiteral("Choose --mix or --unmix, not both."));
+    if ((mixChosen || unmixChosen) && files.value(0).isEmpty())
+        return usageError(QStringLiteral("--%1 needs the FILE to open the window on.")
+                              .arg(mixChosen ? QStringLiteral("mix") : QStringLiteral("unmix")));
+
     StartRequest request;
     request.file = files.value(0);
+    request.direction = mixChosen     ? StartRequest::Direction::Mix
+                        : unmixChosen ? StartRequest::Direction::UnMix
+                                      : StartRequest::Direction::ByName;
     request.platformNamed = parser.isSet(QStringLiteral("platform"));
     return request;
 }

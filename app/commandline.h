@@ -1,5 +1,6 @@
 // The program's command line: at most one file to open the window on, the
-// help and version requests, and Qt's own options, which QApplication takes.
+// direction to open it with, the help and version requests, and Qt's own
+// options, which QApplication takes.
 #pragma once
 
 #include <QString>
@@ -13,10 +14,16 @@ struct StartRequest {
         OpenWindow,  // open the main window, on file when one is named
         PrintAndEnd, // print text and end with exitStatus, without a window
     };
+    enum class Direction {
+        ByName, // UnMix for a layer file's name, else Mix
+        Mix,
+        UnMix,
+    };
     Action action = Action::OpenWindow;
-    QString file;               // as given: the window resolves it
-    bool platformNamed = false; // a -platform option picks the display itself
-    QString text;               // to standard output for status 0, else standard error
+    QString file;                            // as given: the window resolves it
+    Direction direction = Direction::ByName; // --mix and --unmix choose it
+    bool platformNamed = false;              // a -platform option picks the display itself
+    QString text;                            // to standard output for status 0, else standard error
     int exitStatus = 0;
 };
 

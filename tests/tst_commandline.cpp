@@ -1,11 +1,14 @@
 // The program started as a process with the command lines a person or a file
-// manager gives it: help and version, usage errors, Qt's own options. Help,
-// version and usage errors answer without a display and without a window.
+// manager gives it: help and version, usage errors, Qt's own options, the
+// file and the direction the window opens with. Help, version and usage
+// errors answer without a display and without a window.
 // Arguments that are not UTF-8 are POSIX's: Windows hands them over in UTF-16.
 #ifndef _WIN32
 #include "byteprocess.h"
 #endif
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -74,6 +77,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void platformOptionOpensWindow();
+    void opensWindowOnFile_data();
+    void opensWindowOnFile();
     void namesNotUtf8KeepTheirBytes_data();
     void namesNotUtf8KeepTheirBytes();
     void answersInCallersConsole_data();
@@ -114,7 +119,8 @@ void TestCommandLine::answersAndEnds()
     if (help) {
         QVERIFY2(finished.out.startsWith(QStringLiteral("Usage: vantrel [options] [FILE]\n")),
                  qPrintable(finished.out));
-        for (const char *named : {"--help", "--version", "FILE", ".MX1", "-platform"})
+        for (const char *named :
+             {"--help", "--version", "--mix", "--unmix", "FILE", ".MX1", "-platform"})
             QVERIFY2(finished.out.contains(QString::fromLatin1(named)), named);
     } else {
         QCOMPARE(finished.out, QStringLiteral("vantrel " VANTREL_VERSION "\n"));
@@ -135,7 +141,20 @@ void TestCommandLine::usageErrors_data()
             << QStringList{"-x"} << display << QStringLiteral("'x'");
         QTest::addRow("two files, %s", name)
             << QStringList{"a.txt", "b.txt"} << display << QStringLiteral("one file");
+        QTest::addRow("--mix and --unmix together, %s", name)
+            << QStringList{"--mix", "--unmix", "a.txt"} << display << QStringLiteral("not both");
+        QTest::addRow("--mix without a file, %s", name)
+            << QStringList{"--mix"} << display << QStringLiteral("--mix needs the FILE");
+        QTest::addRow("--unmix without a file, %s", name)
+            << QStringList{"--unmix"} << display << QStringLiteral("--unmix needs the FILE");
+        QTest::addRow("--mix with two files, %s", name)
+            << QStringList{"--mix", "a.txt", "b.txt"} << display << QStringLiteral("one file");
     }
+    QTest::newRow("--unmix with an empty file name")
+        << QStringList{"--unmix", ""} << Display::Offscreen
+        << QStringLiteral("--unmix needs the FILE");
+    QTest::newRow("--mix with a value")
+        << QStringList{"--mix=a.txt"} << Display::Offscreen << QStringLiteral("'--mix'");
     QTest::newRow("unknown option after a file")
         << QStringList{"a.txt", "--bogus"} << Display::Offscreen << QStringLiteral("bogus");
     QTest::newRow("three files") << QStringList{"a", "b", "c"} << Display::Offscreen
@@ -183,6 +202,73 @@ void TestCommandLine::platformOptionOpensWindow()
     }
     QVERIFY2(!ended, qPrintable(err));
     QVERIFY2(!err.contains(QStringLiteral("no display")), qPrintable(err));
+}
+
+void TestCommandLine::opensWindowOnFile_data()
+{
+    // Relative to the working folder, where report.doc and report.doc.MX1 are.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file"); // the one named, below the working folder
+    QTest::addColumn<bool>("unmix");
+
+    QTest::newRow("plain file, no option") << QStringList{"report.doc"} << "report.doc" << false;
+    QTest::newRow("layer file, no option")
+        << QStringList{"report.doc.MX1"} << "report.doc.MX1" << true;
+    QTest::newRow("--unmix on a plain file")
+        << QStringList{"--unmix", "report.doc"} << "report.doc" << true;
+    QTest::newRow("--mix on a layer file, the option overrules the name")
+        << QStringList{"--mix", "report.doc.MX1"} << "report.doc.MX1" << false;
+    QTest::newRow("--mix on a plain file")
+        << QStringList{"--mix", "report.doc"} << "report.doc" << false;
+    QTest::newRow("--unmix on a layer file")
+        << QStringList{"--unmix", "report.doc.MX1"} << "report.doc.MX1" << true;
+    QTest::newRow("--unmix after the file")
+        << QStringList{"report.doc", "--unmix"} << "report.doc" << true;
+    QTest::newRow("--mix on a file that is not there")
+        << QStringList{"--mix", "gone.MX2"} << "gone.MX2" << false;
+    QTest::newRow("--unmix on a name with spaces and a quote")
+        << QStringList{"--unmix", "it's a file.doc"} << "it's a file.doc" << true;
+}
+
+// The window as the command line opened it: the path in the input box, the
+// direction with its caption and mode, the focus on the password. Read by
+// the probe that the program's own start is built with here.
+void TestCommandLine::opensWindowOnFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, unmix);
+
+    const QTemporaryDir folder;
+    const QString working = QDir(folder.path()).canonicalPath();
+    for (const QString &name : {QStringLiteral("report.doc"), QStringLiteral("report.doc.MX1"),
+                                QStringLiteral("it's a file.doc")}) {
+        QFile made(working + QLatin1Char('/') + name);
+        QVERIFY(made.open(QIODevice::WriteOnly) && made.write("contents") == 8);
+    }
+    const QString reportFile = working + QStringLiteral("/window.txt");
+    QProcessEnvironment environment = environmentWith(Display::Offscreen);
+    environment.insert(QStringLiteral("VANTREL_WINDOWPROBE_REPORT"), reportFile);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(working);
+    program.start(QStringLiteral(VANTREL_WINDOWPROBE), arguments);
+    QVERIFY2(program.waitForFinished(20000), "the window did not open");
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+             qPrintable(err));
+
+    QFile report(reportFile);
+    QVERIFY2(report.open(QIODevice::ReadOnly), qPrintable(err));
+    const QString expected =
+        QStringLiteral("txtInput=%1\noptMix=%2\noptUnMix=%3\ncmdMix=%4\ncmdMix enabled=1\n"
+                       "mode=%5\nfocus=txtPass\n")
+            .arg(QDir::toNativeSeparators(working + QLatin1Char('/') + file))
+            .arg(unmix ? 0 : 1)
+            .arg(unmix ? 1 : 0)
+            .arg(unmix ? QStringLiteral("&UnMIX") : QStringLiteral("&MIX"))
+            .arg(unmix ? 2 : 1);
+    QCOMPARE(QString::fromUtf8(report.readAll()), expected);
 }
 
 void TestCommandLine::namesNotUtf8KeepTheirBytes_data()

@@ -231,12 +231,13 @@ void frmMain::centreOnScreen()
     move(frame.topLeft());
 }
 
-void frmMain::startWith(const QString &file)
+void frmMain::startWith(const QString &file, StartDirection direction)
 {
     const QString path = absoluteFilePath(file);
     txtInput->setText(path);
-    if (isLayerName(path))
-        select(optUnMix);
+    if (direction == StartDirection::ByName)
+        direction = isLayerName(path) ? StartDirection::UnMix : StartDirection::Mix;
+    select(direction == StartDirection::UnMix ? optUnMix : optMix);
     txtPass->setFocus(Qt::OtherFocusReason);
 }
 

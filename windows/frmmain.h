@@ -37,9 +37,16 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
+    // The direction the window opens on a file with.
+    enum class StartDirection {
+        ByName, // UnMix for a layer file, else Mix
+        Mix,
+        UnMix,
+    };
     // Opens on a file named when the program starts: its absolute path in
-    // the input box, UnMix chosen for a layer file, the focus on the password.
-    void startWith(const QString &file);
+    // the input box, the direction chosen as a click on its option would
+    // choose it, the focus on the password.
+    void startWith(const QString &file, StartDirection direction = StartDirection::ByName);
 
     RunState &state() { return engine->state(); }
     const RunState &state() const { return engine->state(); }
