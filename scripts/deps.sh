@@ -25,6 +25,8 @@ vantrel_packages=(
     shared-mime-info
     qt6-base-private-dev
     openbox
+    # The default program a desktop's lookup gives for each file type.
+    xdg-utils
     # setpriv, for runs as an unprivileged user: this script's own test, and
     # who may read an output.
     util-linux

@@ -181,7 +181,9 @@ dpkg-deb -x "$deb" "$work/unpacked"
 unpacked=$work/unpacked/usr
 for doc in share/man/man1/vantrel.1.gz share/man/man1/vantrel-cli.1.gz \
     share/bash-completion/completions/vantrel-cli share/doc/vantrel/changelog.gz \
-    share/doc/vantrel/copyright; do
+    share/doc/vantrel/copyright share/kio/servicemenus/$app_id-mix.desktop \
+    share/kio/servicemenus/$app_id-unmix.desktop share/nemo/actions/$app_id-mix.nemo_action \
+    share/nemo/actions/$app_id-unmix.nemo_action; do
     [ -f "$unpacked/$doc" ] || fail "the package has no $doc"
 done
 for gz in "$unpacked"/share/man/man*/* "$unpacked/share/doc/vantrel/changelog.gz"; do
