@@ -20,6 +20,9 @@ vantrel_packages=(
     xvfb xauth x11-utils
     # The console program's check of the libraries it links.
     binutils
+    # The shells whose completion of the programs is tested, each in the
+    # real shell (bash is always there).
+    zsh fish
     # The MIME database of the layer file type; the drag and drop tests
     # (QWindowSystemInterface); the window suites under a window manager.
     shared-mime-info

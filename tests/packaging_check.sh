@@ -180,7 +180,10 @@ grep -qx ' \.' <<<"$(field Description)" || fail "the description is not two par
 dpkg-deb -x "$deb" "$work/unpacked"
 unpacked=$work/unpacked/usr
 for doc in share/man/man1/vantrel.1.gz share/man/man1/vantrel-cli.1.gz \
-    share/bash-completion/completions/vantrel-cli share/doc/vantrel/changelog.gz \
+    share/bash-completion/completions/vantrel-cli share/bash-completion/completions/vantrel \
+    share/zsh/vendor-completions/_vantrel-cli share/zsh/vendor-completions/_vantrel \
+    share/fish/vendor_completions.d/vantrel-cli.fish share/fish/vendor_completions.d/vantrel.fish \
+    share/doc/vantrel/changelog.gz \
     share/doc/vantrel/copyright share/kio/servicemenus/$app_id-mix.desktop \
     share/kio/servicemenus/$app_id-unmix.desktop share/nemo/actions/$app_id-mix.nemo_action \
     share/nemo/actions/$app_id-unmix.nemo_action; do
