@@ -9,6 +9,7 @@
 
 #include "host/filenames.h"
 #include "windows/frmmain.h"
+#include "windows/windowlook.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -93,6 +95,43 @@ protected:
 private:
     QProgressBar *bar;
 };
+
+// Device pixels along one line of a picture, first to last.
+struct PixelSpan {
+    int first = 0;
+    int last = 0;
+};
+
+// The run of pixels, along the row or column through middle, that shows
+// the colour middle shows: inside a frame drawn across the line, the frame's
+// inside. Two levels of difference are the smoothing of a frame drawn at a
+// fractional scale, not a border.
+PixelSpan sameColourAround(const QImage &picture, QPoint middle, Qt::Orientation line)
+{
+    const QColor inside = picture.pixelColor(middle);
+    auto same = [&](int along) {
+        const QPoint at =
+            line == Qt::Vertical ? QPoint(middle.x(), along) : QPoint(along, middle.y());
+        const QColor shown = picture.pixelColor(at);
+        return qAbs(shown.red() - inside.red()) <= 2 && qAbs(shown.green() - inside.green()) <= 2 &&
+               qAbs(shown.blue() - inside.blue()) <= 2 && qAbs(shown.alpha() - inside.alpha()) <= 2;
+    };
+    const int start = line == Qt::Vertical ? middle.y() : middle.x();
+    const int end = (line == Qt::Vertical ? picture.height() : picture.width()) - 1;
+    PixelSpan span{start, start};
+    while (span.first > 0 && same(span.first - 1))
+        --span.first;
+    while (span.last < end && same(span.last + 1))
+        ++span.last;
+    return span;
+}
+
+// The device pixels a length from start to start + size covers at scale.
+PixelSpan coveredPixels(int start, int size, qreal scale)
+{
+    return {static_cast<int>(std::floor(start * scale)),
+            static_cast<int>(std::ceil((start + size) * scale)) - 1};
+}
 
 // Sets the working folder for one test and restores it after.
 class WorkingFolder
@@ -192,6 +231,8 @@ private slots:
     void iconSizes_data();
     void iconSizes();
     void noCaptionIsClipped();
+    void levelOptionsInsideFrame_data();
+    void levelOptionsInsideFrame();
     void captionFaceIsFound();
     void tabOrderAndAccessibleNames();
 
@@ -468,6 +509,73 @@ void TestFrmMain::noCaptionIsClipped()
                 QVERIFY2(fits(combo, combo->itemText(i), space), qPrintable(name));
         }
     }
+}
+
+void TestFrmMain::levelOptionsInsideFrame_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("designedTop"); // in twips, in the frame
+    QTest::newRow("LoW under the title") << "optLow" << 240;
+    QTest::newRow("Medium") << "optMedium" << 560;
+    QTest::newRow("High") << "optHigh" << 920;
+    QTest::newRow("For upgrade over the bottom border") << "optMax" << 1260;
+}
+
+// Each option lies wholly inside the border its frame draws, as the screen
+// shows it, at the scale the suite runs at: ctest runs this at 1, 1.5 and 2.
+// The style's own contents rectangle is not enough: Fusion's starts above
+// the border it draws.
+void TestFrmMain::levelOptionsInsideFrame()
+{
+    QFETCH(QString, option);
+    QFETCH(int, designedTop);
+    auto *frame = child<QGroupBox>("fraOptions");
+    const qreal scale = frame->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+
+    // The frame alone, without its options, in device pixels.
+    QImage drawn(frame->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::transparent);
+    frame->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+
+    // Down a line clear of the title, and across the middle.
+    QStyleOptionGroupBox look;
+    look.initFrom(frame);
+    look.text = frame->title();
+    look.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &look, QStyle::SC_GroupBoxLabel, frame);
+    const int clearOfTitle = (title.right() + frame->width()) / 2;
+    const QPoint middle(qRound(frame->width() / 2 * scale), qRound(frame->height() / 2 * scale));
+    const PixelSpan rows =
+        sameColourAround(drawn, {qRound(clearOfTitle * scale), middle.y()}, Qt::Vertical);
+    const PixelSpan columns = sameColourAround(drawn, middle, Qt::Horizontal);
+    QVERIFY2(rows.first > 0 && rows.last < drawn.height() - 1 && columns.first > 0 &&
+                 columns.last < drawn.width() - 1,
+             "no border found around the frame's middle");
+
+    const QRect placed = child<QRadioButton>(qPrintable(option))->geometry();
+    const PixelSpan optionRows = coveredPixels(placed.top(), placed.height(), scale);
+    const PixelSpan optionColumns = coveredPixels(placed.left(), placed.width(), scale);
+    const QString where = QStringLiteral("rows %1-%2, columns %3-%4; inside the border: rows "
+                                         "%5-%6, columns %7-%8 (scale %9)")
+                              .arg(optionRows.first)
+                              .arg(optionRows.last)
+                              .arg(optionColumns.first)
+                              .arg(optionColumns.last)
+                              .arg(rows.first)
+                              .arg(rows.last)
+                              .arg(columns.first)
+                              .arg(columns.last)
+                              .arg(scale);
+    QVERIFY2(optionRows.first >= rows.first && optionRows.last <= rows.last, qPrintable(where));
+    QVERIFY2(optionColumns.first >= columns.first && optionColumns.last <= columns.last,
+             qPrintable(where));
+
+    // All four move together, so the designed spacing stays.
+    QCOMPARE(placed.top() - child<QRadioButton>("optLow")->y(), pixels(designedTop) - pixels(240));
 }
 
 // The face the captions were sized for, or one the platform names for them,

@@ -36,6 +36,15 @@ constexpr int clientHeightTwips = 2925;
 constexpr int outerWidthTwips = 4755;
 constexpr int frameWidthTwips = outerWidthTwips - clientWidthTwips;
 
+// The level options keep their designed spacing, 4 pixels lower in their
+// frame than designed. Fusion, Qt's own style and the one most Linux
+// desktops give the windows, draws a frame's title above its border rather
+// than across it, so the border runs where the first option was designed to
+// start. Lowered by that much, the options clear it at every scale, and the
+// last still clears the bottom border; a style that draws the title across
+// the border, as Windows' does, holds them too.
+constexpr int levelOptionsDropTwips = 60;
+
 const QString highToolTip =
     QStringLiteral("Will perform Super encryption, with flush of original file.");
 
@@ -144,16 +153,19 @@ void frmMain::buildControls()
     fraOptions = place(new QGroupBox(QStringLiteral("MIX Options:"), this),
                        QStringLiteral("fraOptions"), twipsRect(3000, 960, 1575, 1605));
     optLow = place(new QRadioButton(QStringLiteral("Lo&W"), fraOptions), QStringLiteral("optLow"),
-                   twipsRect(120, 240, 735, 255));
+                   twipsRect(120, 240 + levelOptionsDropTwips, 735, 255));
     optLow->setToolTip(QStringLiteral("Will perform standard encryption"));
-    optMedium = place(new QRadioButton(QStringLiteral("&Medium"), fraOptions),
-                      QStringLiteral("optMedium"), twipsRect(120, 560, 855, 255));
+    optMedium =
+        place(new QRadioButton(QStringLiteral("&Medium"), fraOptions), QStringLiteral("optMedium"),
+              twipsRect(120, 560 + levelOptionsDropTwips, 855, 255));
     optMedium->setToolTip(QStringLiteral("Will perform Super encryption"));
-    optHigh = place(new QRadioButton(QStringLiteral("&High"), fraOptions),
-                    QStringLiteral("optHigh"), twipsRect(120, 920, 735, 255));
+    optHigh =
+        place(new QRadioButton(QStringLiteral("&High"), fraOptions), QStringLiteral("optHigh"),
+              twipsRect(120, 920 + levelOptionsDropTwips, 735, 255));
     optHigh->setToolTip(highToolTip);
-    optMax = place(new QRadioButton(QStringLiteral("For upgrade"), fraOptions),
-                   QStringLiteral("optMax"), twipsRect(120, 1260, 1215, 255));
+    optMax =
+        place(new QRadioButton(QStringLiteral("For upgrade"), fraOptions), QStringLiteral("optMax"),
+              twipsRect(120, 1260 + levelOptionsDropTwips, 1215, 255));
     optMax->setToolTip(highToolTip);
     optMax->setEnabled(false);
 
