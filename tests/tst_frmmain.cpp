@@ -621,6 +621,13 @@ void TestFrmMain::tabOrderAndAccessibleNames()
         QVERIFY2(labelledBy.size() == 1 && labelledBy[0].first->text(QAccessible::Name) == label,
                  name);
     }
+
+    // No label stands beside the progress bar to name it.
+    QAccessibleInterface *progress =
+        QAccessible::queryAccessibleInterface(child<QProgressBar>("ProgressBar1"));
+    QVERIFY(progress);
+    QCOMPARE(progress->role(), QAccessible::ProgressBar);
+    QCOMPARE(progress->text(QAccessible::Name), QStringLiteral("Progress"));
 }
 
 void TestFrmMain::reopenOn(const QString &file)
