@@ -261,7 +261,7 @@ private slots:
     void progressMovesDuringRun();
     void layerQuestionBox();
     void unmixCaptionComesAndGoes();
-    void helpAndUpgradeDoNothing();
+    void upgradeDoesNothing();
 
     void escapeActsAsExit_data();
     void escapeActsAsExit();
@@ -1287,10 +1287,9 @@ void TestFrmMain::unmixCaptionComesAndGoes()
     QVERIFY(action->isEnabled());
 }
 
-void TestFrmMain::helpAndUpgradeDoNothing()
+void TestFrmMain::upgradeDoesNothing()
 {
     BoxAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("cmdHelp"), Qt::LeftButton);
     click("optMax");
     QTest::qWait(0);
     QVERIFY(answerer.shown.isEmpty());

@@ -102,7 +102,14 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent)
     txtInput->setFocus(Qt::OtherFocusReason);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The help belongs to this window, unlike the picker, which may run on
+    // (and keeps the program running) after this window has gone. Exit
+    // closes it too, as every window closes when the program quits.
+    if (openHelp)
+        openHelp->close();
+}
 
 void frmMain::buildControls()
 {
@@ -216,11 +223,14 @@ void frmMain::connectHandlers()
 
     connect(cmdMix, &QPushButton::clicked, this, &frmMain::cmdMix_Click);
     connect(cmdInput, &QPushButton::clicked, this, &frmMain::cmdInput_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
-    // cmdHelp and optMax have no action.
+    // optMax has no action.
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdExit, &QPushButton::click);
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, cmdHelp, &QPushButton::click);
 }
 
 void frmMain::applyTabOrder()
@@ -391,6 +401,16 @@ void frmMain::cmdInput_Click()
     openPicker->show();
     // Its focus is on OK when it opens, which needs the window active.
     openPicker->activateWindow();
+}
+
+void frmMain::cmdHelp_Click()
+{
+    if (!openHelp) {
+        openHelp = new frmHelp;
+        openHelp->show();
+    }
+    openHelp->raise();
+    openHelp->activateWindow();
 }
 
 void frmMain::cmdExit_Click()

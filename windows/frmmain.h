@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/mixengine.h"
+#include "frmhelp.h"
 #include "frmselect.h"
 #include "qtuserinterface.h"
 
@@ -53,12 +54,15 @@ public:
 
     // The picker opened by Select, while it is open.
     frmSelect *picker() const { return openPicker; }
+    // The help window opened by Help or F1, while it is open.
+    frmHelp *help() const { return openHelp; }
 
     void Form_Load();
     void optMix_Click();
     void optUnMix_Click();
     void cmdMix_Click();
     void cmdInput_Click();
+    void cmdHelp_Click();
     void cmdExit_Click();
     void optLow_Click();
     void optMedium_Click();
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<QtUserInterface> host;
     std::unique_ptr<MixEngine> engine;
     QPointer<frmSelect> openPicker;
+    QPointer<frmHelp> openHelp;
 };
 
 } // namespace vantrel

@@ -1,0 +1,322 @@
+// The help window, opened from the real main window as a person would: by
+// the Help button, its access key or F1; closed by Escape, its Close button,
+// Exit or the main window's going; never in the way of the main window.
+#include "frmfixture.h"
+
+#include "windows/frmhelp.h"
+#include "windows/frmmain.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTextBrowser>
+
+#include <functional>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace
+{
+
+// Runs the application's event loop, as the program does, until it quits;
+// a guard ends it if it never would.
+bool runEventLoop(const std::function<void()> &whileRunning)
+{
+    bool quitByItself = true;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        quitByItself = false;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10000);
+    QTimer::singleShot(0, whileRunning);
+    QCoreApplication::exec();
+    return quitByItself;
+}
+
+int openHelpWindows()
+{
+    int open = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<frmHelp *>(window) && window->isVisible())
+            ++open;
+    return open;
+}
+
+// A line of LICENSE that starts with start, as the help must give it.
+QString licenceLine(const QString &start)
+{
+    QFile licence(QStringLiteral(VANTREL_LICENSE_FILE));
+    if (!licence.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("LICENSE not readable");
+    while (!licence.atEnd()) {
+        const QString line = QString::fromUtf8(licence.readLine()).trimmed();
+        if (line.startsWith(start))
+            return line;
+    }
+    return QStringLiteral("no line of LICENSE starts with ") + start;
+}
+
+} // namespace
+
+class TestFrmHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opens_data();
+    void opens();
+    void closes_data();
+    void closes();
+    void mainWindowStaysUsable();
+    void secondPressRaisesTheSameWindow();
+    void exitClosesHelp();
+    void closeBoxClosesHelp_data();
+    void closeBoxClosesHelp();
+
+    void says_data();
+    void says();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    // Opens the help by its button and waits until it has the focus.
+    frmHelp *openHelp();
+
+    QPointer<frmMain> window;
+};
+
+void TestFrmHelp::init()
+{
+    window = new frmMain;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestFrmHelp::cleanup()
+{
+    if (window && window->help())
+        delete window->help();
+    delete window;
+    // A help that one test left open must not fail the next.
+    for (QWidget *left : QApplication::topLevelWidgets())
+        if (qobject_cast<frmHelp *>(left))
+            delete left;
+}
+
+frmHelp *TestFrmHelp::openHelp()
+{
+    QTest::mouseClick(child<QPushButton>("cmdHelp"), Qt::LeftButton);
+    frmHelp *help = window->help();
+    if (help && QTest::qWaitForWindowActive(help))
+        return help;
+    return nullptr;
+}
+
+void TestFrmHelp::opens_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key"); // 0: the Help button clicked
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Help button") << "txtInput" << 0 << 0;
+    QTest::newRow("F1 in the input box") << "txtInput" << int(Qt::Key_F1) << 0;
+    QTest::newRow("F1 in a password box") << "txtPass" << int(Qt::Key_F1) << 0;
+    QTest::newRow("F1 in the pass count") << "cmbMulti" << int(Qt::Key_F1) << 0;
+    QTest::newRow("F1 on an option") << "optLow" << int(Qt::Key_F1) << 0;
+    QTest::newRow("F1 on the action button") << "cmdMix" << int(Qt::Key_F1) << 0;
+}
+
+void TestFrmHelp::opens()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(!window->help());
+
+    BoxAnswerer answerer;
+    QWidget *target = window->findChild<QWidget *>(focused);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    if (key == 0)
+        QTest::mouseClick(child<QPushButton>("cmdHelp"), Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+
+    QPointer<frmHelp> help = window->help();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Vantrel Help"));
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(openHelpWindows(), 1);
+    QVERIFY(window->isVisible());
+}
+
+void TestFrmHelp::closes_data()
+{
+    QTest::addColumn<QString>("focused"); // in the help window
+    QTest::addColumn<bool>("byEscape");   // else the Close button
+    QTest::newRow("Escape in the text") << "txtHelp" << true;
+    QTest::newRow("Escape on Close") << "cmdClose" << true;
+    QTest::newRow("Close button") << "txtHelp" << false;
+}
+
+void TestFrmHelp::closes()
+{
+    QFETCH(QString, focused);
+    QFETCH(bool, byEscape);
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    QWidget *target = help->findChild<QWidget *>(focused);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+
+    if (byEscape)
+        QTest::keyClick(target, Qt::Key_Escape);
+    else
+        QTest::mouseClick(help->findChild<QPushButton *>(QStringLiteral("cmdClose")),
+                          Qt::LeftButton);
+    QTRY_VERIFY(!help);
+    // Escape in the help is not Exit for the main window.
+    QTest::qWait(0);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    // Help opens it afresh.
+    QVERIFY(openHelp());
+}
+
+// The help blocks nothing: with it open, the main window takes clicks and
+// keys, which reach it through the window system, where a modal window would
+// swallow them.
+void TestFrmHelp::mainWindowStaysUsable()
+{
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // As a desktop activates the window a click lands on.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *input = child<QLineEdit>("txtInput");
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), input);
+    for (const char key : QByteArray("report.doc"))
+        QTest::keyClick(window->windowHandle(), key);
+    QCOMPARE(input->text(), QStringLiteral("report.doc"));
+    QTest::mouseClick(child<QPushButton>("cmdInput"), Qt::LeftButton);
+    QVERIFY(window->picker());
+    QVERIFY(help && help->isVisible());
+    delete window->picker();
+}
+
+void TestFrmHelp::secondPressRaisesTheSameWindow()
+{
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QTest::mouseClick(child<QPushButton>("cmdHelp"), Qt::LeftButton);
+    QCOMPARE(window->help(), help.data());
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(window, Qt::Key_F1);
+    QCOMPARE(window->help(), help.data());
+    QCOMPARE(openHelpWindows(), 1);
+}
+
+void TestFrmHelp::exitClosesHelp()
+{
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    const bool ended = runEventLoop([&] { child<QPushButton>("cmdExit")->click(); });
+    QVERIFY(ended);
+    QVERIFY(!help || !help->isVisible());
+    QTRY_VERIFY(!window);
+    QTRY_VERIFY(!help);
+}
+
+void TestFrmHelp::closeBoxClosesHelp_data()
+{
+    QTest::addColumn<bool>("pickerOpen");
+    QTest::newRow("help alone: the program ends") << false;
+    QTest::newRow("picker open: the program runs on") << true;
+}
+
+// Left open, the help neither outlives the main window nor keeps the
+// program running; the picker does both.
+void TestFrmHelp::closeBoxClosesHelp()
+{
+    QFETCH(bool, pickerOpen);
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    if (!pickerOpen) {
+        const bool ended = runEventLoop([&] { window->close(); });
+        QVERIFY(ended);
+        QTRY_VERIFY(!window);
+        QTRY_VERIFY(!help);
+        return;
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(child<QPushButton>("cmdInput"), Qt::LeftButton);
+    QPointer<frmSelect> picker = window->picker();
+    QVERIFY(picker);
+    window->close();
+    QTRY_VERIFY(!window);
+    QTRY_VERIFY(!help);
+    QVERIFY(picker && picker->isVisible());
+    delete picker;
+}
+
+void TestFrmHelp::says_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first step") << QStringLiteral("Name the file");
+    QTest::newRow("second step") << QStringLiteral("Type the password in both password boxes.");
+    QTest::newRow("third step") << QStringLiteral("Choose Mix or UnMix and a pass count");
+    QTest::newRow("layer names") << QStringLiteral("report.doc \u2192 report.doc.MX1 \u2192 "
+                                                   "report.doc.MX2");
+    QTest::newRow("UnMix takes one layer") << QStringLiteral("UnMix takes off the last layer only");
+    QTest::newRow("size limit") << QStringLiteral("at most 3,276,799 bytes");
+    QTest::newRow("Auto delete") << QStringLiteral("Auto delete removes the input");
+    QTest::newRow("Flush") << QStringLiteral("Flush is not implemented.");
+    QTest::newRow("what it keeps out")
+        << QStringLiteral("It keeps out a casual reader who opens the file.");
+    QTest::newRow("what it does not")
+        << QStringLiteral("It does not stand up to a determined attacker");
+    QTest::newRow("wrong password") << QStringLiteral("a wrong password is not detected");
+    QTest::newRow("console program") << QStringLiteral("vantrel-cli performs the same runs");
+    QTest::newRow("version") << QStringLiteral("Vantrel " VANTREL_VERSION);
+    QTest::newRow("licence") << licenceLine(QStringLiteral("MIT"));
+    QTest::newRow("copyright") << licenceLine(QStringLiteral("Copyright"));
+}
+
+void TestFrmHelp::says()
+{
+    QFETCH(QString, text);
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("txtHelp"));
+    QVERIFY(browser);
+    QVERIFY(browser->isReadOnly());
+    const QString shown = browser->toPlainText().simplified();
+    QVERIFY2(shown.contains(text), qPrintable(text));
+}
+
+QTEST_MAIN(TestFrmHelp)
+#include "tst_frmhelp.moc"
