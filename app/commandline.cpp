@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace vantrel
 {
@@ -41,8 +42,9 @@ StartRequest printAndEnd(const QString &text, int exitStatus)
 
 StartRequest usageError(const QString &what)
 {
-    return printAndEnd(programName + QStringLiteral(": ") + what +
-                           QStringLiteral(" See 'vantrel --help'.\n"),
+    return printAndEnd(programName + QStringLiteral(": ") + what + u' ' +
+                           QCoreApplication::translate("CommandLine", "See 'vantrel --help'.") +
+                           u'\n',
                        usageErrorStatus);
 }
 
@@ -53,18 +55,22 @@ StartRequest readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's options are words after a single dash: -platform offscreen.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Mixes and unmixes one file at a time with a password."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's version and ends."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Mixes and unmixes one file at a time with a password."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Shows this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the program's version and ends."));
     // Flags rather than options with a value, so that FILE stays the one
     // file the command line names, wherever it stands.
-    const QCommandLineOption mix(QStringLiteral("mix"),
-                                 QStringLiteral("Opens the window on FILE with Mix chosen."));
-    const QCommandLineOption unmix(QStringLiteral("unmix"),
-                                   QStringLiteral("Opens the window on FILE with UnMix chosen."));
+    const QCommandLineOption mix(
+        QStringLiteral("mix"),
+        QCoreApplication::translate("CommandLine", "Opens the window on FILE with Mix chosen."));
+    const QCommandLineOption unmix(
+        QStringLiteral("unmix"),
+        QCoreApplication::translate("CommandLine", "Opens the window on FILE with UnMix chosen."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(mix);
@@ -78,8 +84,9 @@ StartRequest readCommandLine(const QStringList &arguments)
     }
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("The file to open the window on. Without --mix or --unmix, a name "
-                       "ending in .MX1 to .MX9 opens it with UnMix chosen."),
+        QCoreApplication::translate("CommandLine",
+                                    "The file to open the window on. Without --mix or --unmix, "
+                                    "a name ending in .MX1 to .MX9 opens it with UnMix chosen."),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(arguments))
@@ -88,8 +95,11 @@ StartRequest readCommandLine(const QStringList &arguments)
         // Without a QCoreApplication the usage line has no program name.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: vantrel [options] [FILE]"));
-        text += QStringLiteral("\nQt's own options, such as -platform offscreen, work too.\n");
+                     QCoreApplication::translate("CommandLine", "Usage: vantrel [options] [FILE]"));
+        text += u'\n' +
+                QCoreApplication::translate(
+                    "CommandLine", "Qt's own options, such as -platform offscreen, work too.") +
+                u'\n';
         return printAndEnd(text, 0);
     }
     if (parser.isSet(version))
@@ -98,15 +108,19 @@ StartRequest readCommandLine(const QStringList &arguments)
                            0);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return usageError(QStringLiteral("Name one file at most, not %1.").arg(files.size()));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Name one file at most, not %1.")
+                .arg(files.size()));
 
     const bool mixChosen = parser.isSet(mix);
     const bool unmixChosen = parser.isSet(unmix);
     if (mixChosen && unmixChosen)
-        return usageError(QStringLiteral("Choose --mix or --unmix, not both."));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Choose --mix or --unmix, not both."));
     if ((mixChosen || unmixChosen) && files.value(0).isEmpty())
-        return usageError(QStringLiteral("--%1 needs the FILE to open the window on.")
-                              .arg(mixChosen ? QStringLiteral("mix") : QStringLiteral("unmix")));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "--%1 needs the FILE to open the window on.")
+                .arg(mixChosen ? QStringLiteral("mix") : QStringLiteral("unmix")));
 
     StartRequest request;
     request.file = files.value(0);

@@ -3,6 +3,7 @@
 #include "callerconsole.h"
 #include "commandline.h"
 #include "host/filenames.h"
+#include "translations.h"
 #include "windows/frmmain.h"
 #include "windows/windowlook.h"
 
@@ -48,26 +49,38 @@ frmMain::StartDirection windowDirection(StartRequest::Direction direction)
 int runProgram(int argc, char *argv[])
 {
     // Help, version and usage errors need no display, so they come first.
-    const StartRequest request = readCommandLine(programArguments(argc, argv));
-    if (request.action == StartRequest::Action::PrintAndEnd) {
-        printForCaller(request.text,
-                       request.exitStatus == 0 ? CallerStream::Output : CallerStream::Error);
-        return request.exitStatus;
-    }
-    if (!displayAvailable(request)) {
+    const QStringList arguments = programArguments(argc, argv);
+    StartRequest request = readCommandLine(arguments);
+    const bool printOnly = request.action == StartRequest::Action::PrintAndEnd;
+    if (printOnly || !displayAvailable(request)) {
+        // What is printed instead, in the user's language: the translations
+        // need an application, and one of Qt Core opens no display.
+        QCoreApplication words(argc, argv);
+        installTranslations(translationFolders(QStringLiteral(VANTREL_TRANSLATIONS)));
+        if (printOnly) {
+            request = readCommandLine(arguments);
+            printForCaller(request.text,
+                           request.exitStatus == 0 ? CallerStream::Output : CallerStream::Error);
+            return request.exitStatus;
+        }
         // Named as it was started, so the example works from the build folder
         // and once installed alike.
-        std::fprintf(stderr,
-                     "vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                     "Vantrel is a desktop program: start it in a desktop session, or under a\n"
-                     "virtual display, for example: xvfb-run %s\n",
-                     argc > 0 ? argv[0] : "vantrel");
+        const QString started = argc > 0 ? fileNameText(argv[0]) : QStringLiteral("vantrel");
+        const QByteArray text = fileNameBytes(
+            QCoreApplication::translate(
+                "ProgramStart",
+                "vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                "Vantrel is a desktop program: start it in a desktop session, or under a\n"
+                "virtual display, for example: xvfb-run %1\n")
+                .arg(started));
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
         return EXIT_FAILURE;
     }
     // Ties the windows to the installed desktop entry (Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
     startReadingFonts();
     QApplication app(argc, argv);
+    installTranslations(translationFolders(QStringLiteral(VANTREL_TRANSLATIONS)));
     startReadingIcon();
     auto *window = new frmMain; // deletes itself when it closes
     if (!request.file.isEmpty())

@@ -2,7 +2,10 @@
 
 #include "platform.h"
 
+#include "engine/mixengine.h"
 #include "host/filenames.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +16,6 @@ namespace vantrel::cli
 namespace
 {
 
-const QString doneTitle = QStringLiteral("DONE !");
 constexpr int barCells = 20;
 
 // A file name shown comes out with its own bytes, UTF-8 or not.
@@ -37,7 +39,11 @@ QString titleOf(const Message &message)
     return message.title.isEmpty() ? applicationTitle : message.title;
 }
 
-const QString interruptedReason = QStringLiteral("Interrupted");
+// The reason a file operation gives once a signal has come.
+QString interruptedReason()
+{
+    return QCoreApplication::translate("ConsoleHost", "Interrupted");
+}
 
 class InterruptibleInput : public InputFile
 {
@@ -53,7 +59,7 @@ public:
     }
     QString errorString() const override
     {
-        return interrupted ? interruptedReason : file->errorString();
+        return interrupted ? interruptedReason() : file->errorString();
     }
 
 private:
@@ -78,7 +84,7 @@ public:
     }
     QString errorString() const override
     {
-        return interrupted ? interruptedReason : file->errorString();
+        return interrupted ? interruptedReason() : file->errorString();
     }
     FileIdentity identity() const override { return file->identity(); }
 
@@ -120,7 +126,7 @@ void ConsoleUserInterface::forgetPassword()
 int ConsoleUserInterface::message(const Message &message)
 {
     clearProgress();
-    if (message.title == doneTitle && message.buttons == Buttons::Ok) {
+    if (message.title == completionTitle() && message.buttons == Buttons::Ok) {
         doneShown = true;
         const QString output = run ? run->newname : QString();
         put(stdout, runInput + QStringLiteral(" -> ") + output + QStringLiteral(": ") +
@@ -143,13 +149,17 @@ int ConsoleUserInterface::askLayerQuestion(const Message &message)
     if (settings.answer) {
         if (*settings.answer)
             return answerYes;
-        put(stderr, heading + question + QStringLiteral(" No (answered by --no)\n"));
+        put(stderr, heading + question + u' ' +
+                        QCoreApplication::translate("ConsoleHost", "No (answered by --no)") +
+                        u'\n');
         return answerNo;
     }
     if (!terminal.available()) {
-        put(stderr, heading + question +
-                        QStringLiteral(" No: there is no terminal to ask on; in a script, "
-                                       "answer with --yes or --no\n"));
+        put(stderr, heading + question + u' ' +
+                        QCoreApplication::translate("ConsoleHost",
+                                                    "No: there is no terminal to ask on; in a "
+                                                    "script, answer with --yes or --no") +
+                        u'\n');
         return answerNo;
     }
     terminal.write(fileNameBytes(heading));
@@ -180,8 +190,9 @@ void ConsoleUserInterface::drawProgress(int percent)
     // A line wider than the terminal wraps, and the carriage return then
     // cannot take it back: the bar gives way first, then the name's start.
     const qsizetype width = terminalColumns(standardError) - 1;
-    const QString count =
-        QStringLiteral("  pass %1 of %2  ").arg(passNumber).arg(std::max<int>(run->multi, 1));
+    const QString count = QCoreApplication::translate("ConsoleHost", "  pass %1 of %2  ")
+                              .arg(passNumber)
+                              .arg(std::max<int>(run->multi, 1));
     const QString percentText = QStringLiteral(" %1%").arg(percent, 3);
     constexpr qsizetype nameKept = 12;
     const qsizetype cells = std::clamp<qsizetype>(
@@ -221,7 +232,7 @@ bool InterruptibleFiles::refused()
 {
     if (interruptingSignal() == 0)
         return false;
-    refusal = interruptedReason;
+    refusal = interruptedReason();
     return true;
 }
 

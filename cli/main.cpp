@@ -6,8 +6,11 @@
 #include "secret.h"
 #include "terminal.h"
 
+#include "app/translations.h"
 #include "engine/mixengine.h"
 #include "host/filenames.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -36,7 +39,7 @@ void tell(const QString &line)
 
 int usageError(const QString &line)
 {
-    tell(line + QStringLiteral(" (see vantrel-cli --help)"));
+    tell(QCoreApplication::translate("Console", "%1 (see vantrel-cli --help)").arg(line));
     return exitUsage;
 }
 
@@ -54,15 +57,18 @@ struct Password {
 bool readPasswordFile(const QString &path, Password &password)
 {
     const bool fromStandardInput = path == u"-";
-    const QString source = fromStandardInput ? QStringLiteral("standard input") : path;
+    const QString source =
+        fromStandardInput ? QCoreApplication::translate("Console", "standard input") : path;
     if (fromStandardInput && standardInputClosed()) {
-        tell(QStringLiteral("cannot read the password from standard input: it is closed"));
+        tell(QCoreApplication::translate(
+            "Console", "cannot read the password from standard input: it is closed"));
         return false;
     }
     QString reason;
     const int fd = fromStandardInput ? standardInput : openForReading(path, reason);
     if (fd < 0) {
-        tell(QStringLiteral("cannot open the password file %1: %2").arg(path, reason));
+        tell(QCoreApplication::translate("Console", "cannot open the password file %1: %2")
+                 .arg(path, reason));
         return false;
     }
     // A terminal would show the password as it is typed.
@@ -72,13 +78,15 @@ bool readPasswordFile(const QString &path, Password &password)
     if (!fromStandardInput)
         closeDescriptor(fd);
     if (terminal) {
-        tell(QStringLiteral("cannot read the password from %1: it is a terminal, which would "
-                            "echo it; leave out --password-file to be asked without echo")
+        tell(QCoreApplication::translate("Console",
+                                         "cannot read the password from %1: it is a terminal, "
+                                         "which would echo it; leave out --password-file to be "
+                                         "asked without echo")
                  .arg(source));
         return false;
     }
     if (!read) {
-        tell(QStringLiteral("cannot read the password from %1: %2")
+        tell(QCoreApplication::translate("Console", "cannot read the password from %1: %2")
                  .arg(source, QString::fromLocal8Bit(std::strerror(line.error()))));
         return false;
     }
@@ -90,10 +98,15 @@ bool readPasswordFile(const QString &path, Password &password)
 bool askPassword(Terminal &terminal, Password &password)
 {
     SecretLine line(passwordLineCapacity);
-    if (!terminal.readSecret("Enter password: ", line))
+    // Kept while the prompt is shown: a stop at it shows it again.
+    const QByteArray enter =
+        fileNameBytes(QCoreApplication::translate("Console", "Enter password: "));
+    const QByteArray verify =
+        fileNameBytes(QCoreApplication::translate("Console", "Verify password: "));
+    if (!terminal.readSecret(enter.constData(), line))
         return false;
     password.typed = line.text();
-    if (!terminal.readSecret("Verify password: ", line))
+    if (!terminal.readSecret(verify.constData(), line))
         return false;
     password.verify = line.text();
     return true;
@@ -126,11 +139,12 @@ struct Ending {
         if (!readPasswordFile(*options.passwordFile, password))
             return {exitUsage};
     } else if (!terminal.available()) {
-        return {usageError(QStringLiteral("no terminal to ask the password on: give "
-                                          "--password-file FILE (- for standard input)"))};
+        return {usageError(QCoreApplication::translate(
+            "Console", "no terminal to ask the password on: give --password-file FILE (- for "
+                       "standard input)"))};
     } else if (!askPassword(terminal, password)) {
         password.wipe();
-        tell(QStringLiteral("cannot read the password from the terminal"));
+        tell(QCoreApplication::translate("Console", "cannot read the password from the terminal"));
         return {exitUsage};
     }
 
@@ -171,7 +185,8 @@ Ending command(int argc, char *argv[])
     const ParsedArguments parsed = parseArguments(arguments);
     const Options &options = parsed.options;
     if (options.action == Options::Action::Help) {
-        std::fputs(helpText().c_str(), stdout);
+        const QByteArray help = helpText().toUtf8();
+        std::fwrite(help.constData(), 1, static_cast<std::size_t>(help.size()), stdout);
         return {exitFinished};
     }
     if (options.action == Options::Action::Version) {
@@ -192,6 +207,9 @@ int main(int argc, char *argv[])
 {
     if (!prepareStandardStreams())
         return exitUsage;
+    // Carries the translations; it takes nothing from the arguments.
+    QCoreApplication application(argc, argv);
+    installTranslations(translationFolders(QStringLiteral(VANTREL_TRANSLATIONS)));
     const Ending ending = command(argc, argv);
     restoreStandardStreams();
     if (ending.signal != 0)

@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <QCoreApplication>
+
 namespace vantrel::cli
 {
 
@@ -24,7 +26,8 @@ ParsedArguments parseArguments(const QStringList &arguments)
     ParsedArguments parsed;
     Options &options = parsed.options;
     if (arguments.isEmpty()) {
-        parsed.error = QStringLiteral("no command given: use mix or unmix");
+        parsed.error =
+            QCoreApplication::translate("ConsoleOptions", "no command given: use mix or unmix");
         return parsed;
     }
 
@@ -42,10 +45,14 @@ ParsedArguments parseArguments(const QStringList &arguments)
     } else if (command == u"unmix") {
         options.mode = 2;
     } else {
-        parsed.error = command.startsWith(u'-')
-                           ? QStringLiteral("unknown option '%1' before the command (mix or unmix)")
-                                 .arg(optionName(command))
-                           : QStringLiteral("unknown command '%1': use mix or unmix").arg(command);
+        parsed.error =
+            command.startsWith(u'-')
+                ? QCoreApplication::translate(
+                      "ConsoleOptions", "unknown option '%1' before the command (mix or unmix)")
+                      .arg(optionName(command))
+                : QCoreApplication::translate("ConsoleOptions",
+                                              "unknown command '%1': use mix or unmix")
+                      .arg(command);
         return parsed;
     }
 
@@ -64,7 +71,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
             if (argument == shortName || argument == longName) {
                 if (i + 1 < arguments.size())
                     return arguments.at(++i);
-                parsed.error = QStringLiteral("option '%1' needs a value").arg(argument);
+                parsed.error =
+                    QCoreApplication::translate("ConsoleOptions", "option '%1' needs a value")
+                        .arg(argument);
                 return std::nullopt;
             }
             if (!shortName.isEmpty() && argument.startsWith(shortName) &&
@@ -96,31 +105,36 @@ ParsedArguments parseArguments(const QStringList &arguments)
             options.action = Options::Action::Help;
             return parsed;
         } else if (name == u"--password" || name == u"-p") {
-            parsed.error = QStringLiteral("the password is never taken from the command line "
-                                          "(others can see it there): use --password-file");
+            parsed.error = QCoreApplication::translate(
+                "ConsoleOptions", "the password is never taken from the command line (others "
+                                  "can see it there): use --password-file");
             return parsed;
         } else {
-            parsed.error = QStringLiteral("unknown option '%1'").arg(name);
+            parsed.error =
+                QCoreApplication::translate("ConsoleOptions", "unknown option '%1'").arg(name);
             return parsed;
         }
     }
 
     if (sawYes && sawNo) {
-        parsed.error = QStringLiteral("--yes and --no cannot be given together");
+        parsed.error = QCoreApplication::translate("ConsoleOptions",
+                                                   "--yes and --no cannot be given together");
         return parsed;
     }
     if (sawYes || sawNo)
         options.settings.answer = sawYes;
     if (options.files.isEmpty())
-        parsed.error = QStringLiteral("no FILE given");
+        parsed.error = QCoreApplication::translate("ConsoleOptions", "no FILE given");
     return parsed;
 }
 
-std::string helpText()
+QString helpText()
 {
     // The paragraphs on the password prompt and on what ends a run are the
     // system's own (cli/platform_*.cpp).
-    return R"(Usage: vantrel-cli mix   [-n PASSES] [--delete] [--yes | --no] [--password-file FILE] FILE...
+    return QCoreApplication::translate(
+               "ConsoleHelp",
+               R"(Usage: vantrel-cli mix   [-n PASSES] [--delete] [--yes | --no] [--password-file FILE] FILE...
        vantrel-cli unmix [-n PASSES] [--delete] [--yes | --no] [--password-file FILE] FILE...
        vantrel-cli --help | --version
 
@@ -145,8 +159,10 @@ Options:
   --                    take every later argument as a FILE, even one
                         starting with "-"
 
-)" + std::string(passwordHelp) +
-           R"(The layer questions ("ALREADY MIXED !", "FILE NOT MIXED !") are asked on the
+)") + QCoreApplication::translate("ConsoleHelp", passwordHelp) +
+           // The questions' titles as the run shows them.
+           QCoreApplication::translate("ConsoleHelp",
+                                       R"(The layer questions ("%1", "%2") are asked on the
 terminal, Yes by default; without a terminal, and without --yes or --no, they
 are answered No and the file is skipped.
 
@@ -163,7 +179,10 @@ Exit status:
   2  usage error: unknown command or option, no FILE, both --yes and --no,
      or no password source (no terminal, or a --password-file that cannot be
      read or is a terminal)
-)" + std::string(signalHelp);
+)")
+               .arg(QCoreApplication::translate("LayerNaming", "ALREADY MIXED !"),
+                    QCoreApplication::translate("LayerNaming", "FILE NOT MIXED !")) +
+           QCoreApplication::translate("ConsoleHelp", signalHelp);
 }
 
 } // namespace vantrel::cli

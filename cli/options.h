@@ -1,8 +1,6 @@
 // The command line: a subcommand, its options and the files to run.
 #pragma once
 
-#include <string>
-
 #include "consolehost.h"
 
 #include <QStringList>
@@ -29,6 +27,6 @@ struct ParsedArguments {
 // The arguments after the program's name.
 ParsedArguments parseArguments(const QStringList &arguments);
 
-std::string helpText();
+QString helpText();
 
 } // namespace vantrel::cli

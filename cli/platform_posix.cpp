@@ -95,17 +95,19 @@ QString fileNamePart(const QString &path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-const char passwordHelp[] =
+const char passwordHelp[] = QT_TRANSLATE_NOOP(
+    "ConsoleHelp",
     R"(The password is asked once, without echo, on the terminal (/dev/tty), or read
 from --password-file; never from the command line or the environment. Ctrl+Z
 at the prompt gives the terminal back with its echo; fg shows the prompt again.
 Unless a signal ends it at a prompt, the program clears the memory that held
 the password before it exits.
-)";
+)");
 
 const char signalHelp[] =
-    R"(A signal (Ctrl+C, SIGTERM, SIGHUP) stops the run in progress as a failure
+    QT_TRANSLATE_NOOP("ConsoleHelp",
+                      R"(A signal (Ctrl+C, SIGTERM, SIGHUP) stops the run in progress as a failure
 would, leaving no partial output, runs no further file, and ends the program.
-)";
+)");
 
 } // namespace vantrel::cli

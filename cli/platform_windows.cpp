@@ -178,16 +178,18 @@ QString fileNamePart(const QString &path)
 }
 
 const char passwordHelp[] =
-    R"(The password is asked once, without echo, on the console (CONIN$), or read
+    QT_TRANSLATE_NOOP("ConsoleHelp",
+                      R"(The password is asked once, without echo, on the console (CONIN$), or read
 from --password-file; never from the command line or the environment. Unless
 Ctrl+C or Ctrl+Break ends it at a prompt, the program clears the memory that
 held the password before it exits.
-)";
+)");
 
 const char signalHelp[] =
-    R"(Ctrl+C, Ctrl+Break or closing the console stops the run in progress as a
+    QT_TRANSLATE_NOOP("ConsoleHelp",
+                      R"(Ctrl+C, Ctrl+Break or closing the console stops the run in progress as a
 failure would, leaving no partial output, runs no further file, and ends the
 program.
-)";
+)");
 
 } // namespace vantrel::cli

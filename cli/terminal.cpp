@@ -210,7 +210,7 @@ std::optional<bool> Terminal::askYesNo(const QString &question) const
 {
     for (;;) {
         // The question names a file, which comes out with its own bytes.
-        write(fileNameBytes(question + QStringLiteral(" [Y/n] ")));
+        write(fileNameBytes(question + yesNoChoices()));
         QByteArray answer;
         for (;;) {
             char byte = 0;
@@ -225,7 +225,7 @@ std::optional<bool> Terminal::askYesNo(const QString &question) const
         }
         if (const std::optional<bool> meant = yesNoReply(QString::fromUtf8(answer)))
             return meant;
-        write(QByteArrayLiteral("Please answer y or n.\n"));
+        write(answerYesOrNo());
     }
 }
 

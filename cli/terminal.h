@@ -7,6 +7,7 @@
 #include "secret.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -55,16 +56,32 @@ private:
 };
 
 // What a reply to a layer question means: Yes when it is empty, "y" or "yes",
-// No for "n" or "no", in any case and between blanks; nothing for anything
-// else, which is asked again.
+// No for "n" or "no", or their words in the user's language, in any case and
+// between blanks; nothing for anything else, which is asked again.
 inline std::optional<bool> yesNoReply(const QString &typed)
 {
     const QString reply = typed.trimmed().toLower();
-    if (reply.isEmpty() || reply == u"y" || reply == u"yes")
+    const auto is = [&](const char *english, const QString &translated) {
+        return reply == QLatin1String(english) || reply == translated.toLower();
+    };
+    if (reply.isEmpty() || is("y", QCoreApplication::translate("Terminal", "y")) ||
+        is("yes", QCoreApplication::translate("Terminal", "yes")))
         return true;
-    if (reply == u"n" || reply == u"no")
+    if (is("n", QCoreApplication::translate("Terminal", "n")) ||
+        is("no", QCoreApplication::translate("Terminal", "no")))
         return false;
     return std::nullopt;
+}
+
+// The question's ending, which names the answers and the one Enter gives.
+inline QString yesNoChoices()
+{
+    return QCoreApplication::translate("Terminal", " [Y/n] ");
+}
+
+inline QByteArray answerYesOrNo()
+{
+    return QCoreApplication::translate("Terminal", "Please answer y or n.\n").toUtf8();
 }
 
 // True when the file descriptor is a terminal (a console); its width in columns.

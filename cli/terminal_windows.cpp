@@ -307,7 +307,7 @@ std::optional<bool> Terminal::askYesNo(const QString &question) const
 {
     for (;;) {
         // The question names a file, which comes out with its own characters.
-        write(fileNameBytes(question + QStringLiteral(" [Y/n] ")));
+        write(fileNameBytes(question + yesNoChoices()));
         QString answer;
         const LineEnd end = readConsoleLine(
             input, [&](char32_t character) { answer += QString::fromUcs4(&character, 1); });
@@ -321,7 +321,7 @@ std::optional<bool> Terminal::askYesNo(const QString &question) const
         }
         if (const std::optional<bool> meant = yesNoReply(answer))
             return meant;
-        write(QByteArrayLiteral("Please answer y or n.\n"));
+        write(answerYesOrNo());
     }
 }
 

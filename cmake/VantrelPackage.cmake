@@ -16,8 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds the Wayland platform plugin only when this is installed; without
-# it the program still runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# it the program still runs through XWayland. Qt's own translations give the
+# standard buttons (Yes, No, OK, Cancel) the user's language; without them
+# they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # The long description under the summary; CPack indents it and marks the
 # blank line between the two paragraphs.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantrel mixes (scrambles) and unmixes one file at a time with a password.

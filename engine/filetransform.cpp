@@ -1,5 +1,7 @@
 #include "mixengine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vantrel
@@ -23,14 +25,14 @@ void MixEngine::updateProgress(qint32 position)
 
 void MixEngine::tellReadFailure(const QString &reason)
 {
-    tellFailure(QStringLiteral("CANNOT READ THE INPUT FILE"), run.filename, reason,
-                QStringLiteral("READ ERROR !"));
+    tellFailure(QCoreApplication::translate("FileTransform", "CANNOT READ THE INPUT FILE"),
+                run.filename, reason, QCoreApplication::translate("FileTransform", "READ ERROR !"));
 }
 
 void MixEngine::tellWriteFailure(const QString &reason)
 {
-    tellFailure(QStringLiteral("CANNOT WRITE THE OUTPUT FILE"), run.newname, reason,
-                QStringLiteral("WRITE ERROR !"));
+    tellFailure(QCoreApplication::translate("FileTransform", "CANNOT WRITE THE OUTPUT FILE"),
+                run.newname, reason, QCoreApplication::translate("FileTransform", "WRITE ERROR !"));
 }
 
 bool MixEngine::CRYPTFILE()
@@ -38,9 +40,11 @@ bool MixEngine::CRYPTFILE()
     // The walks divide by the key's length and index its table: a key that
     // does not match its length never reaches them.
     if (run.lgth < 1 || run.passarray.size() != run.lgth + 1) {
-        ui.message({QStringLiteral("THE PASSWORD GIVES NO KEY") + QChar(13) +
-                        QStringLiteral("THE RUN WAS STOPPED."),
-                    QStringLiteral("BAD PASS !"), Buttons::Ok, MessageKind::Error});
+        ui.message({QCoreApplication::translate("FileTransform", "THE PASSWORD GIVES NO KEY") +
+                        QChar(13) +
+                        QCoreApplication::translate("FileTransform", "THE RUN WAS STOPPED."),
+                    QCoreApplication::translate("FileTransform", "BAD PASS !"), Buttons::Ok,
+                    MessageKind::Error});
         return false;
     }
     input = files.openRead(run.filename);

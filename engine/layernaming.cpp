@@ -1,5 +1,7 @@
 #include "mixengine.h"
 
+#include <QCoreApplication>
+
 namespace vantrel
 {
 
@@ -69,13 +71,15 @@ void MixEngine::chkmixed()
     const bool mixed = run.mixext.indexOf(run.ext, 1) >= 1;
     int answer = 0;
     if (mixed && run.mode == 1 && run.multi == 1) {
-        answer = ui.message({QStringLiteral("ReMIX could destroy ! Continue ?"),
-                             QStringLiteral("ALREADY MIXED !"), Buttons::YesNo,
-                             MessageKind::LayerQuestion});
+        answer = ui.message(
+            {QCoreApplication::translate("LayerNaming", "ReMIX could destroy ! Continue ?"),
+             QCoreApplication::translate("LayerNaming", "ALREADY MIXED !"), Buttons::YesNo,
+             MessageKind::LayerQuestion});
     } else if (!mixed && run.mode == 2 && run.multi == 1) {
-        answer = ui.message({QStringLiteral("UnMIX could destroy ! Continue ?"),
-                             QStringLiteral("FILE NOT MIXED !"), Buttons::YesNo,
-                             MessageKind::LayerQuestion});
+        answer = ui.message(
+            {QCoreApplication::translate("LayerNaming", "UnMIX could destroy ! Continue ?"),
+             QCoreApplication::translate("LayerNaming", "FILE NOT MIXED !"), Buttons::YesNo,
+             MessageKind::LayerQuestion});
     }
     if (answer != 0)
         run.cancel = answer == answerNo ? 1 : 0;

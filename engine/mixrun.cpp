@@ -1,5 +1,6 @@
 #include "mixengine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -60,6 +61,11 @@ QString secondsText(float seconds)
     return QString::number(static_cast<double>(seconds), 'g', 7);
 }
 
+QString completionTitle()
+{
+    return QCoreApplication::translate("MixRun", "DONE !");
+}
+
 MixEngine::MixEngine(UserInterface &ui, ByteFiles &files, Clock &clock)
     : ui(ui), files(files), clock(clock)
 {
@@ -69,9 +75,11 @@ void MixEngine::cmdMix_Click()
 {
     const std::optional<qint16> passCount = passCountFromText(ui.text(Control::cmbMulti));
     if (!passCount) {
-        ui.message({QStringLiteral("PASS COUNT OUT OF RANGE") + carriageReturn +
-                        QStringLiteral("ENTER A NUMBER FROM 1 TO 32767"),
-                    QStringLiteral("BAD COUNT !"), Buttons::Ok, MessageKind::Error});
+        ui.message({QCoreApplication::translate("MixRun", "PASS COUNT OUT OF RANGE") +
+                        carriageReturn +
+                        QCoreApplication::translate("MixRun", "ENTER A NUMBER FROM 1 TO 32767"),
+                    QCoreApplication::translate("MixRun", "BAD COUNT !"), Buttons::Ok,
+                    MessageKind::Error});
         return;
     }
     run.multi = *passCount;
@@ -111,8 +119,9 @@ void MixEngine::cmdMix_Click()
         return;
     }
 
-    ui.message({QStringLiteral("DONE in ") + secondsText(elapsed) + QStringLiteral(" seconds!"),
-                QStringLiteral("DONE !"), Buttons::Ok, MessageKind::Information});
+    ui.message(
+        {QCoreApplication::translate("MixRun", "DONE in %1 seconds!").arg(secondsText(elapsed)),
+         completionTitle(), Buttons::Ok, MessageKind::Information});
     ui.setProgress(0);
 }
 
@@ -123,14 +132,16 @@ void MixEngine::checkfile()
     if (!file) {
         reason = files.errorString();
         if (reason.isEmpty())
-            reason = QStringLiteral("UNKNOWN ERROR");
+            reason = QCoreApplication::translate("MixRun", "UNKNOWN ERROR");
     } else if (file->size() / 100 > largestStatus) {
-        reason = QStringLiteral("LARGER THAN 3,276,799 BYTES");
+        reason = QCoreApplication::translate("MixRun", "LARGER THAN 3,276,799 BYTES");
     }
     if (!reason.isEmpty()) {
         run.fileerror = 1;
-        ui.message({QStringLiteral("INPUT ACCESS ERROR !") + carriageReturn + reason.toUpper(),
-                    QStringLiteral("ACCESS ERROR"), Buttons::Ok, MessageKind::Error});
+        ui.message({QCoreApplication::translate("MixRun", "INPUT ACCESS ERROR !") + carriageReturn +
+                        reason.toUpper(),
+                    QCoreApplication::translate("MixRun", "ACCESS ERROR"), Buttons::Ok,
+                    MessageKind::Error});
         return;
     }
     run.filesize = static_cast<qint32>(file->size());
@@ -145,15 +156,16 @@ void MixEngine::checkpass()
 {
     const QString typed = ui.text(Control::txtPass);
     if (typed.isEmpty()) {
-        ui.message({QStringLiteral("PLEASE ENTER A PASSWORD"), QStringLiteral("NEED PASS"),
-                    Buttons::Ok, MessageKind::Error});
+        ui.message({QCoreApplication::translate("MixRun", "PLEASE ENTER A PASSWORD"),
+                    QCoreApplication::translate("MixRun", "NEED PASS"), Buttons::Ok,
+                    MessageKind::Error});
         ui.setFocus(Control::txtPass);
         run.passerror = 1;
         return;
     }
     if (typed != ui.text(Control::txtVerify)) {
-        ui.message(
-            {QStringLiteral("PASSWORD VERIFY FAILED"), QString(), Buttons::Ok, MessageKind::Error});
+        ui.message({QCoreApplication::translate("MixRun", "PASSWORD VERIFY FAILED"), QString(),
+                    Buttons::Ok, MessageKind::Error});
         ui.setText(Control::txtVerify, QString());
         selecttext(Control::txtPass);
         run.passerror = 1;
@@ -164,16 +176,21 @@ void MixEngine::checkpass()
     std::optional<QByteArray> key = singleByteText(typed);
     QString problem;
     if (!key)
-        problem = QStringLiteral("THE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED") +
-                  carriageReturn + QStringLiteral("USE ONLY WESTERN (WINDOWS-1252) CHARACTERS");
+        problem =
+            QCoreApplication::translate("MixRun",
+                                        "THE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED") +
+            carriageReturn +
+            QCoreApplication::translate("MixRun", "USE ONLY WESTERN (WINDOWS-1252) CHARACTERS");
     else if (key->size() > std::numeric_limits<qint16>::max())
-        problem = QStringLiteral("THE PASSWORD IS TOO LONG") + carriageReturn +
-                  QStringLiteral("USE 32767 CHARACTERS AT MOST");
+        problem = QCoreApplication::translate("MixRun", "THE PASSWORD IS TOO LONG") +
+                  carriageReturn +
+                  QCoreApplication::translate("MixRun", "USE 32767 CHARACTERS AT MOST");
     // Only looked at: the run makes its key again, and this copy is not left behind.
     if (key)
         wipeMemory(key->data(), static_cast<std::size_t>(key->size()));
     if (!problem.isEmpty()) {
-        ui.message({problem, QStringLiteral("BAD PASS !"), Buttons::Ok, MessageKind::Error});
+        ui.message({problem, QCoreApplication::translate("MixRun", "BAD PASS !"), Buttons::Ok,
+                    MessageKind::Error});
         selecttext(Control::txtPass);
         run.passerror = 1;
         return;
@@ -221,8 +238,8 @@ bool MixEngine::deleteRead(const QString &path, const FileIdentity &read)
 {
     if (files.remove(path, read, run.newname, passWritten))
         return true;
-    tellFailure(QStringLiteral("CANNOT DELETE THE FILE"), path, files.errorString(),
-                QStringLiteral("DELETE ERROR !"));
+    tellFailure(QCoreApplication::translate("MixRun", "CANNOT DELETE THE FILE"), path,
+                files.errorString(), QCoreApplication::translate("MixRun", "DELETE ERROR !"));
     return false;
 }
 
@@ -230,8 +247,9 @@ void MixEngine::tellFailure(const QString &what, const QString &path, const QStr
                             const QString &title)
 {
     QString text = what + carriageReturn + path + carriageReturn;
-    text += reason.isEmpty() ? QStringLiteral("UNKNOWN ERROR") : reason.toUpper();
-    text += carriageReturn + QStringLiteral("THE RUN WAS STOPPED.");
+    text += reason.isEmpty() ? QCoreApplication::translate("MixRun", "UNKNOWN ERROR")
+                             : reason.toUpper();
+    text += carriageReturn + QCoreApplication::translate("MixRun", "THE RUN WAS STOPPED.");
     ui.message({text, title, Buttons::Ok, MessageKind::Error});
 }
 

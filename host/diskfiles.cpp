@@ -2,6 +2,7 @@
 #include "filenames.h"
 #include "hostservices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -135,8 +136,10 @@ public:
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            error = S_ISDIR(info.st_mode) ? QStringLiteral("The name is a folder, not a file")
-                                          : QStringLiteral("Not a plain file");
+            error =
+                S_ISDIR(info.st_mode)
+                    ? QCoreApplication::translate("DiskFiles", "The name is a folder, not a file")
+                    : QCoreApplication::translate("DiskFiles", "Not a plain file");
             return false;
         }
         opened = identityOf(info);
@@ -174,7 +177,8 @@ private:
                 return -1;
             }
             if (now == 0) {
-                error = QStringLiteral("The file is shorter than expected");
+                error =
+                    QCoreApplication::translate("DiskFiles", "The file is shorter than expected");
                 return -1;
             }
             got += now;
@@ -332,7 +336,8 @@ public:
         if (!replacing && errno != ENOENT)
             return fail(lastSystemReason());
         if (replacing && S_ISDIR(older.st_mode))
-            return fail(QStringLiteral("The name is a folder, not a file"));
+            return fail(
+                QCoreApplication::translate("DiskFiles", "The name is a folder, not a file"));
         // As a copy gets its source's permissions; a file replaced was
         // perhaps made private since, and the new one is no more open.
         finalMode = replacing ? sourcePermissions & older.st_mode & permissionBits
@@ -405,7 +410,8 @@ public:
 private:
     bool fail(const QString &reason)
     {
-        error = reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+        error =
+            reason.isEmpty() ? QCoreApplication::translate("DiskFiles", "Unknown error") : reason;
         return false;
     }
 
@@ -596,7 +602,7 @@ bool moveBack(const QByteArray &aside, const QByteArray &path)
 std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 {
     if (path.isEmpty()) {
-        lastError = QStringLiteral("No file named");
+        lastError = QCoreApplication::translate("DiskFiles", "No file named");
         return nullptr;
     }
     auto file = std::make_unique<DiskInputFile>(path);
@@ -610,7 +616,7 @@ std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permissions)
 {
     if (path.isEmpty() || path.endsWith(separator())) {
-        lastError = QStringLiteral("The name is a folder, not a file");
+        lastError = QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
         return nullptr;
     }
     auto file = std::make_unique<DiskOutputFile>(path, permissions);
@@ -635,7 +641,8 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
         lastError = reason;
         return false;
     };
-    const QString changed = QStringLiteral("The file changed during the run; it was kept");
+    const QString changed =
+        QCoreApplication::translate("DiskFiles", "The file changed during the run; it was kept");
     const QByteArray named = fileNameBytes(path);
     const HeldFile held(::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (held.handle < 0 && errno != ENOENT)
@@ -663,12 +670,16 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
     if (::stat(fileNameBytes(output).constData(), &found) != 0)
         outputChanged = lastSystemReason();
     else if (!sameFile(identityOf(found), written))
-        outputChanged = QStringLiteral("The output changed during the run");
+        outputChanged =
+            QCoreApplication::translate("DiskFiles", "The output changed during the run");
     if (!aside)
-        return !outputChanged || failWith(*outputChanged + QStringLiteral("; the input is gone"));
+        return !outputChanged ||
+               failWith(QCoreApplication::translate("DiskFiles", "%1; the input is gone")
+                            .arg(*outputChanged));
 
     if (outputChanged)
-        lastError = *outputChanged + QStringLiteral("; the input was kept");
+        lastError =
+            QCoreApplication::translate("DiskFiles", "%1; the input was kept").arg(*outputChanged);
     else if (::stat(aside->constData(), &found) != 0)
         lastError = lastSystemReason();
     else if (!sameFile(identityOf(found), before))

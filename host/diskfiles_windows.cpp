@@ -1,6 +1,7 @@
 #include "fileblocks.h"
 #include "hostservices.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -30,7 +31,10 @@ constexpr qint64 largestCall = 1 << 30;
 // nanoseconds from 1970, as the POSIX layer's do, which fits 64 bits.
 constexpr quint64 fileTimeAt1970 = 116444736000000000ULL;
 
-const QString folderText = QStringLiteral("The name is a folder, not a file");
+QString folderText()
+{
+    return QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
+}
 
 // The system's own words for an error code, shaped as the other reasons are:
 // one line without a closing full stop. Not qt_error_string: it keeps the
@@ -48,7 +52,8 @@ QString systemReason(DWORD code)
     ::LocalFree(text);
     while (reason.endsWith(u'.'))
         reason.chop(1);
-    return reason.isEmpty() ? QStringLiteral("System error %1").arg(code) : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("DiskFiles", "System error %1").arg(code)
+                            : reason;
 }
 
 QString lastSystemReason()
@@ -203,7 +208,7 @@ public:
                                nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD code = ::GetLastError();
-            error = namesAFolder(path) ? folderText : systemReason(code);
+            error = namesAFolder(path) ? folderText() : systemReason(code);
             return false;
         }
         // Devices (CON, NUL, COM1, a pipe) open as files do; only a file on
@@ -214,18 +219,18 @@ public:
             return false;
         }
         if (type != FILE_TYPE_DISK) {
-            error = QStringLiteral("Not a plain file");
+            error = QCoreApplication::translate("DiskFiles", "Not a plain file");
             return false;
         }
         const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(handle, error);
         if (!info)
             return false;
         if (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            error = folderText;
+            error = folderText();
             return false;
         }
         if (info->dwFileAttributes & FILE_ATTRIBUTE_DEVICE) {
-            error = QStringLiteral("Not a plain file");
+            error = QCoreApplication::translate("DiskFiles", "Not a plain file");
             return false;
         }
         opened = identityOf(*info);
@@ -267,7 +272,8 @@ private:
                 now = 0;
             }
             if (now == 0) {
-                error = QStringLiteral("The file is shorter than expected");
+                error =
+                    QCoreApplication::translate("DiskFiles", "The file is shorter than expected");
                 return -1;
             }
             got += now;
@@ -404,7 +410,7 @@ public:
         if (older == INVALID_FILE_ATTRIBUTES && !isNotFound(::GetLastError()))
             return fail(lastSystemReason());
         if (older != INVALID_FILE_ATTRIBUTES && (older & FILE_ATTRIBUTE_DIRECTORY))
-            return fail(folderText);
+            return fail(folderText());
         if (older != INVALID_FILE_ATTRIBUTES && (older & FILE_ATTRIBUTE_READONLY))
             return fail(readOnlyReason(olderFile));
         removeLeftByRuns(prefix);
@@ -461,7 +467,8 @@ public:
 private:
     bool fail(const QString &reason)
     {
-        error = reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+        error =
+            reason.isEmpty() ? QCoreApplication::translate("DiskFiles", "Unknown error") : reason;
         return false;
     }
 
@@ -542,7 +549,7 @@ private:
 std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 {
     if (path.isEmpty()) {
-        lastError = QStringLiteral("No file named");
+        lastError = QCoreApplication::translate("DiskFiles", "No file named");
         return nullptr;
     }
     auto file = std::make_unique<DiskInputFile>(path);
@@ -559,12 +566,13 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
 {
     Q_UNUSED(permissions);
     if (path.isEmpty() || path.endsWith(u'\\') || path.endsWith(u'/')) {
-        lastError = folderText;
+        lastError = folderText();
         return nullptr;
     }
     // The output would go under another name, perhaps another file's.
     if (!keepsItsName(path)) {
-        lastError = QStringLiteral("The name ends in a dot or a space, which Windows drops");
+        lastError = QCoreApplication::translate(
+            "DiskFiles", "The name ends in a dot or a space, which Windows drops");
         return nullptr;
     }
     auto file = std::make_unique<DiskOutputFile>(path);
@@ -589,7 +597,8 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
         lastError = reason;
         return false;
     };
-    const QString changed = QStringLiteral("The file changed during the run; it was kept");
+    const QString changed =
+        QCoreApplication::translate("DiskFiles", "The file changed during the run; it was kept");
     const HeldFile held(::CreateFileW(systemPath(path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       0, nullptr));
@@ -619,11 +628,15 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
     else if (const auto found = informationOf(placed.handle, reason); !found)
         outputChanged = reason;
     else if (!sameFile(identityOf(*found), written))
-        outputChanged = QStringLiteral("The output changed during the run");
+        outputChanged =
+            QCoreApplication::translate("DiskFiles", "The output changed during the run");
     if (!held.isOpen())
-        return !outputChanged || failWith(*outputChanged + QStringLiteral("; the input is gone"));
+        return !outputChanged ||
+               failWith(QCoreApplication::translate("DiskFiles", "%1; the input is gone")
+                            .arg(*outputChanged));
     if (outputChanged)
-        return failWith(*outputChanged + QStringLiteral("; the input was kept"));
+        return failWith(
+            QCoreApplication::translate("DiskFiles", "%1; the input was kept").arg(*outputChanged));
 
     // Gone once the last handle to it closes: this one, unless another
     // program that shares its deletion has it open too.

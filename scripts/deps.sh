@@ -12,6 +12,10 @@ vantrel_packages=(
     fonts-dejavu-core
     # The icon sizes, drawn at build time.
     librsvg2-bin
+    # The translations, compiled at build time by Qt's own lrelease (the
+    # Windows build runs it too: the cross Qt has no Linguist tools), and
+    # Qt's own, for its standard buttons (the Windows package carries them).
+    qt6-l10n-tools qt6-translations-l10n
     # The packaging check: validators, the Debian package tools, the man page
     # linters and a virtual display for the window's class.
     desktop-file-utils appstream

@@ -45,8 +45,10 @@ constexpr int frameWidthTwips = outerWidthTwips - clientWidthTwips;
 // the border, as Windows' does, holds them too.
 constexpr int levelOptionsDropTwips = 60;
 
-const QString highToolTip =
-    QStringLiteral("Will perform Super encryption, with flush of original file.");
+QString highToolTip()
+{
+    return frmMain::tr("Will perform Super encryption, with flush of original file.");
+}
 
 template <typename Widget> Widget *place(Widget *widget, const QString &name, const QRect &geometry)
 {
@@ -113,13 +115,13 @@ frmMain::~frmMain()
 
 void frmMain::buildControls()
 {
-    optMix = place(new QRadioButton(QStringLiteral("M&Ix file"), this), QStringLiteral("optMix"),
+    optMix = place(new QRadioButton(tr("M&Ix file"), this), QStringLiteral("optMix"),
                    twipsRect(240, 240, 975, 195));
     optMix->setChecked(true);
-    optUnMix = place(new QRadioButton(QStringLiteral("&UnMix file"), this),
-                     QStringLiteral("optUnMix"), twipsRect(1440, 240, 1095, 195));
-    lblMulti = place(new QLabel(QStringLiteral("Multi Mix/UnMix:"), this),
-                     QStringLiteral("lblMulti"), twipsRect(2640, 240, 1215, 255));
+    optUnMix = place(new QRadioButton(tr("&UnMix file"), this), QStringLiteral("optUnMix"),
+                     twipsRect(1440, 240, 1095, 195));
+    lblMulti = place(new QLabel(tr("Multi Mix/UnMix:"), this), QStringLiteral("lblMulti"),
+                     twipsRect(2640, 240, 1215, 255));
     cmbMulti =
         place(new QComboBox(this), QStringLiteral("cmbMulti"), twipsRect(3960, 240, 615, 315));
     cmbMulti->setEditable(true);
@@ -131,10 +133,10 @@ void frmMain::buildControls()
     cmbMulti->setCurrentIndex(cmbMulti->findText(QStringLiteral("1")));
     lblMulti->setBuddy(cmbMulti);
 
-    cmdInput = place(new QPushButton(QStringLiteral("&Select"), this), QStringLiteral("cmdInput"),
+    cmdInput = place(new QPushButton(tr("&Select"), this), QStringLiteral("cmdInput"),
                      twipsRect(120, 600, 615, 255));
-    cmdInput->setToolTip(QStringLiteral("Browse for file(s) to mix"));
-    lblInput = place(new QLabel(QStringLiteral("file(s) to MIX"), this), QStringLiteral("lblInput"),
+    cmdInput->setToolTip(tr("Browse for file(s) to mix"));
+    lblInput = place(new QLabel(tr("file(s) to MIX"), this), QStringLiteral("lblInput"),
                      twipsRect(960, 600, 975, 255));
     txtInput =
         place(new QLineEdit(this), QStringLiteral("txtInput"), twipsRect(2040, 600, 2535, 285));
@@ -142,52 +144,49 @@ void frmMain::buildControls()
 
     // Qt masks with a dot by default; the window shows one star per character.
     const QString starMask = QStringLiteral("QLineEdit { lineedit-password-character: 42; }");
-    lblPass = place(new QLabel(QStringLiteral("Enter password:"), this), QStringLiteral("lblPass"),
+    lblPass = place(new QLabel(tr("Enter password:"), this), QStringLiteral("lblPass"),
                     twipsRect(120, 1080, 1215, 255));
     txtPass =
         place(new QLineEdit(this), QStringLiteral("txtPass"), twipsRect(1440, 1080, 1455, 285));
     txtPass->setEchoMode(QLineEdit::Password);
     txtPass->setStyleSheet(starMask);
     lblPass->setBuddy(txtPass);
-    lblVerify = place(new QLabel(QStringLiteral("Verify password:"), this),
-                      QStringLiteral("lblVerify"), twipsRect(120, 1440, 1215, 255));
+    lblVerify = place(new QLabel(tr("Verify password:"), this), QStringLiteral("lblVerify"),
+                      twipsRect(120, 1440, 1215, 255));
     txtVerify =
         place(new QLineEdit(this), QStringLiteral("txtVerify"), twipsRect(1440, 1440, 1455, 285));
     txtVerify->setEchoMode(QLineEdit::Password);
     txtVerify->setStyleSheet(starMask);
     lblVerify->setBuddy(txtVerify);
 
-    fraOptions = place(new QGroupBox(QStringLiteral("MIX Options:"), this),
-                       QStringLiteral("fraOptions"), twipsRect(3000, 960, 1575, 1605));
-    optLow = place(new QRadioButton(QStringLiteral("Lo&W"), fraOptions), QStringLiteral("optLow"),
+    fraOptions = place(new QGroupBox(tr("MIX Options:"), this), QStringLiteral("fraOptions"),
+                       twipsRect(3000, 960, 1575, 1605));
+    optLow = place(new QRadioButton(tr("Lo&W"), fraOptions), QStringLiteral("optLow"),
                    twipsRect(120, 240 + levelOptionsDropTwips, 735, 255));
-    optLow->setToolTip(QStringLiteral("Will perform standard encryption"));
-    optMedium =
-        place(new QRadioButton(QStringLiteral("&Medium"), fraOptions), QStringLiteral("optMedium"),
-              twipsRect(120, 560 + levelOptionsDropTwips, 855, 255));
-    optMedium->setToolTip(QStringLiteral("Will perform Super encryption"));
-    optHigh =
-        place(new QRadioButton(QStringLiteral("&High"), fraOptions), QStringLiteral("optHigh"),
-              twipsRect(120, 920 + levelOptionsDropTwips, 735, 255));
-    optHigh->setToolTip(highToolTip);
-    optMax =
-        place(new QRadioButton(QStringLiteral("For upgrade"), fraOptions), QStringLiteral("optMax"),
-              twipsRect(120, 1260 + levelOptionsDropTwips, 1215, 255));
-    optMax->setToolTip(highToolTip);
+    optLow->setToolTip(tr("Will perform standard encryption"));
+    optMedium = place(new QRadioButton(tr("&Medium"), fraOptions), QStringLiteral("optMedium"),
+                      twipsRect(120, 560 + levelOptionsDropTwips, 855, 255));
+    optMedium->setToolTip(tr("Will perform Super encryption"));
+    optHigh = place(new QRadioButton(tr("&High"), fraOptions), QStringLiteral("optHigh"),
+                    twipsRect(120, 920 + levelOptionsDropTwips, 735, 255));
+    optHigh->setToolTip(highToolTip());
+    optMax = place(new QRadioButton(tr("For upgrade"), fraOptions), QStringLiteral("optMax"),
+                   twipsRect(120, 1260 + levelOptionsDropTwips, 1215, 255));
+    optMax->setToolTip(highToolTip());
     optMax->setEnabled(false);
 
-    chkDelete = place(new QCheckBox(QStringLiteral("&Auto delete"), this),
-                      QStringLiteral("chkDelete"), twipsRect(120, 1830, 1215, 255));
-    chkDelete->setToolTip(QStringLiteral("Tells Vantrel to delete original file after flush"));
-    chkFlush = place(new QCheckBox(QStringLiteral("F&Lush"), this), QStringLiteral("chkFlush"),
+    chkDelete = place(new QCheckBox(tr("&Auto delete"), this), QStringLiteral("chkDelete"),
+                      twipsRect(120, 1830, 1215, 255));
+    chkDelete->setToolTip(tr("Tells Vantrel to delete original file after flush"));
+    chkFlush = place(new QCheckBox(tr("F&Lush"), this), QStringLiteral("chkFlush"),
                      twipsRect(1680, 1830, 735, 255));
-    chkFlush->setToolTip(QStringLiteral("Tells Vantrel to 'flush' original file after MIX"));
+    chkFlush->setToolTip(tr("Tells Vantrel to 'flush' original file after MIX"));
 
-    cmdMix = place(new QPushButton(QStringLiteral("&MIX"), this), QStringLiteral("cmdMix"),
+    cmdMix = place(new QPushButton(tr("&MIX"), this), QStringLiteral("cmdMix"),
                    twipsRect(120, 2190, 735, 375));
-    cmdHelp = place(new QPushButton(QStringLiteral("&Help"), this), QStringLiteral("cmdHelp"),
+    cmdHelp = place(new QPushButton(tr("&Help"), this), QStringLiteral("cmdHelp"),
                     twipsRect(1080, 2190, 735, 375));
-    cmdExit = place(new QPushButton(QStringLiteral("E&Xit"), this), QStringLiteral("cmdExit"),
+    cmdExit = place(new QPushButton(tr("E&Xit"), this), QStringLiteral("cmdExit"),
                     twipsRect(2040, 2190, 735, 375));
 
     // Screen readers name each box after the label beside it; a combo box
@@ -370,14 +369,14 @@ void frmMain::Form_Load()
 void frmMain::optMix_Click()
 {
     state().mode = 1;
-    cmdMix->setText(QStringLiteral("&MIX"));
+    cmdMix->setText(tr("&MIX"));
     cmdMix->setEnabled(true);
 }
 
 void frmMain::optUnMix_Click()
 {
     state().mode = 2;
-    cmdMix->setText(QStringLiteral("&UnMIX"));
+    cmdMix->setText(tr("&UnMIX"));
     cmdMix->setEnabled(true);
 }
 
@@ -437,9 +436,9 @@ void frmMain::optHigh_Click()
 {
     state().highcheck = 1;
     state().verflush = static_cast<qint16>(
-        host->message({QStringLiteral("This option will flush & delete the original file.") +
-                           QChar(13) + QStringLiteral("Are you sure you want to do this ?"),
-                       QStringLiteral("VERIFY"), Buttons::YesNo, MessageKind::Question}));
+        host->message({tr("This option will flush & delete the original file.") + QChar(13) +
+                           tr("Are you sure you want to do this ?"),
+                       tr("VERIFY"), Buttons::YesNo, MessageKind::Question}));
     if (state().verflush == answerYes) {
         setChecked(chkFlush, true);
         setChecked(chkDelete, true);
@@ -454,8 +453,8 @@ void frmMain::optHigh_Click()
 void frmMain::chkFlush_Click()
 {
     if (chkFlush->isChecked()) {
-        host->message({QStringLiteral("FLUSH option not yet implemented. Auto-delete option works"),
-                       QStringLiteral("NOT YET ACTIVE"), Buttons::Ok, MessageKind::Information});
+        host->message({tr("FLUSH option not yet implemented. Auto-delete option works"),
+                       tr("NOT YET ACTIVE"), Buttons::Ok, MessageKind::Information});
         if (optMedium->isChecked())
             select(optHigh);
         setChecked(chkDelete, true);

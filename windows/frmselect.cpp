@@ -77,24 +77,24 @@ frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, true);
-    setWindowTitle(QStringLiteral("FILE TO MIX"));
+    setWindowTitle(tr("FILE TO MIX"));
     setWindowIcon(programIcon());
     setFont(programFont());
     setFixedSize(pixels(3720), pixels(2985));
 
-    lblSelect = new QLabel(QStringLiteral("Select a file to MIX:"), this);
+    lblSelect = new QLabel(tr("Select a file to MIX:"), this);
     lblSelect->setObjectName(QStringLiteral("lblSelect"));
     lblSelect->setGeometry(twipsRect(240, 120, 1455, 255));
 
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(twipsRect(120, 480, 1575, 315));
-    Drive1->setAccessibleName(QStringLiteral("Volume"));
+    Drive1->setAccessibleName(tr("Volume"));
 
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(twipsRect(120, 960, 1575, 1440));
-    Dir1->setAccessibleName(QStringLiteral("Folder"));
+    Dir1->setAccessibleName(tr("Folder"));
     Dir1->setItemDelegate(new FolderDelegate(Dir1));
     Dir1->setIconSize(QSize(12, 12));
     Dir1->installEventFilter(this);
@@ -105,11 +105,11 @@ frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
     lblSelect->setBuddy(File1);
     File1->setAccessibleName(lblSelect->text());
 
-    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOk = new QPushButton(tr("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setGeometry(twipsRect(120, 2520, 615, 375));
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipsRect(960, 2520, 735, 375));
 
@@ -160,8 +160,8 @@ void frmSelect::Drive1_Change()
     const QString root = Drive1->currentData().toString();
     if (!access.canRead(root)) {
         // The list stays on the failed volume; the other lists keep theirs.
-        showMessage(this, {QStringLiteral("CANNOT ACCESS ") + Drive1->currentText().toUpper(),
-                           QStringLiteral("OOPS !"), Buttons::Ok, MessageKind::Error});
+        showMessage(this, {tr("CANNOT ACCESS %1").arg(Drive1->currentText().toUpper()),
+                           tr("OOPS !"), Buttons::Ok, MessageKind::Error});
         return;
     }
     setFolderPath(access.openingFolder(root));
