@@ -79,6 +79,14 @@ if [ "$status" -ne 0 ] || [ -n "$report" ]; then fail "desktop-file-validate: er
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ -x "$prefix/bin/$(entry TryExec)" ] || fail "TryExec=$(entry TryExec) is not an installed program"
 [ -e "$prefix/share/icons/hicolor/scalable/apps/$(entry Icon).svg" ] || fail "Icon=$(entry Icon) is not installed"
+# Its texts in each language the programs are translated into.
+for qm in "$prefix"/share/vantrel/translations/vantrel_*.qm; do
+    language=$(basename "$qm" .qm)
+    language=${language#vantrel_}
+    for key in GenericName Comment Keywords; do
+        [ -n "$(entry "$key\[$language\]")" ] || fail "the desktop entry has no $key[$language]"
+    done
+done
 
 echo "== AppStream metainfo"
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
