@@ -44,6 +44,8 @@ class CliFixture
 public:
     QTemporaryDir dir;
     QString passwordFile;
+    // Set in the program's environment over the test's own.
+    QProcessEnvironment environmentChanges;
 
     explicit CliFixture(const QByteArray &passwordLine = QByteArrayLiteral("Secret pass\n"))
     {
@@ -83,6 +85,8 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        for (const QString &name : environmentChanges.keys())
+            environment.insert(name, environmentChanges.value(name));
         process.setProcessEnvironment(environment);
         withoutTerminal(process);
         process.start();

@@ -35,6 +35,8 @@ private slots:
     void pathForms();
     void helpAndVersion_data();
     void helpAndVersion();
+    void germanDesktop_data();
+    void germanDesktop();
     void namesNotUtf8RoundTrip_data();
     void namesNotUtf8RoundTrip();
     void namesNotUtf8InMessages_data();
@@ -375,6 +377,57 @@ void TestCli::passwordSources()
     QCOMPARE(result.err, QByteArray());
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(bytes, key));
+}
+
+void TestCli::germanDesktop_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("--help")
+        << QByteArray("Secret pass\n") << QStringList{"--help"} << 0
+        << QStringList{"Aufruf: vantrel-cli mix", "Optionen:", "Exit-Status:",
+                       "Die Schichtfragen (\"SCHON GEMISCHT !\", \"DATEI NICHT GEMISCHT !\")"}
+        << QString();
+    QTest::newRow("usage error")
+        << QByteArray("Secret pass\n") << QStringList{"mix"} << 2 << QStringList{}
+        << "vantrel-cli: keine DATEI angegeben (siehe vantrel-cli --help)\n";
+    QTest::newRow("a check's message")
+        << QByteArray("\n") << QStringList{"mix", "a.txt"} << 1 << QStringList{}
+        << "a.txt: PASSWORT FEHLT\nBITTE EIN PASSWORT EINGEBEN\n";
+    // The completion message ends the run as finished in German too.
+    QTest::newRow("a finished run")
+        << QByteArray("Secret pass\n") << QStringList{"mix", "a.txt"} << 0
+        << QStringList{"a.txt -> a.txt.MX1: FERTIG in "} << QString();
+}
+
+void TestCli::germanDesktop()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+
+    CliFixture cli(password);
+    // A German desktop's locale, which the program reads whether or not the
+    // system has it generated.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        cli.environmentChanges.insert(QString::fromLatin1(name), QString());
+    cli.environmentChanges.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    cli.write(QStringLiteral("a.txt"), QByteArray("text"));
+    if (arguments.first() == u"mix")
+        arguments = withPassword(cli, arguments);
+    const CliResult result = cli.run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(result.err), err);
+    for (const QString &part : out)
+        QVERIFY2(result.out.contains(part.toUtf8()), result.out.constData());
+    if (out.isEmpty())
+        QCOMPARE(result.out, QByteArray());
 }
 
 void TestCli::unusablePassword_data()
