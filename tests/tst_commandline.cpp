@@ -39,10 +39,14 @@ QProcessEnvironment environmentWith(Display display)
 
 // Runs the program to its end; a window it should not have opened keeps it
 // running, and that counts as not ended.
-Finished run(const QStringList &arguments, Display display)
+Finished run(const QStringList &arguments, Display display,
+             const QProcessEnvironment &changes = QProcessEnvironment())
 {
     QProcess program;
-    program.setProcessEnvironment(environmentWith(display));
+    QProcessEnvironment environment = environmentWith(display);
+    for (const QString &name : changes.keys())
+        environment.insert(name, changes.value(name));
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VANTREL_PROGRAM), arguments);
     Finished finished;
     const bool started = program.waitForStarted();
@@ -76,6 +80,8 @@ private slots:
     void answersAndEnds();
     void usageErrors_data();
     void usageErrors();
+    void germanDesktop_data();
+    void germanDesktop();
     void platformOptionOpensWindow();
     void opensWindowOnFile_data();
     void opensWindowOnFile();
@@ -179,6 +185,45 @@ void TestCommandLine::usageErrors()
                  finished.err.count(QLatin1Char('\n')) == 1,
              qPrintable(finished.err));
     QVERIFY2(finished.err.contains(named), qPrintable(finished.err));
+}
+
+void TestCommandLine::germanDesktop_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("shown"); // on standard output for 0, else standard error
+
+    // Qt's own words come from Qt's translation: "Optionen:", "Unbekannte Option".
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << QStringList{"Aufruf: vantrel [Optionen] [DATEI]\n",
+                                           "Optionen:", "Zeigt diese Hilfe und beendet.", "--mix"};
+    QTest::newRow("unknown option")
+        << QStringList{"-x"} << 2
+        << QStringList{"vantrel: Unbekannte Option 'x'. Siehe 'vantrel --help'.\n"};
+    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"} << 2
+                               << QStringList{"vantrel: Höchstens eine Datei angeben, nicht 2. "
+                                              "Siehe 'vantrel --help'.\n"};
+}
+
+void TestCommandLine::germanDesktop()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, shown);
+
+    // A German desktop's locale, which the program reads whether or not the
+    // system has it generated.
+    QProcessEnvironment german;
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        german.insert(QString::fromLatin1(name), QString());
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const Finished finished = run(arguments, Display::None, german);
+    QVERIFY2(finished.ended, qPrintable(finished.notEnded));
+    QCOMPARE(finished.status, status);
+    const QString text = status == 0 ? finished.out : finished.err;
+    QCOMPARE(status == 0 ? finished.err : finished.out, QString());
+    for (const QString &part : shown)
+        QVERIFY2(text.contains(part), qPrintable(text));
 }
 
 void TestCommandLine::platformOptionOpensWindow()
