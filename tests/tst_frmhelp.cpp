@@ -73,6 +73,8 @@ private slots:
     void closes_data();
     void closes();
     void mainWindowStaysUsable();
+    void opensBesideMainWindow_data();
+    void opensBesideMainWindow();
     void secondPressRaisesTheSameWindow();
     void exitClosesHelp();
     void closeBoxClosesHelp_data();
@@ -222,6 +224,39 @@ void TestFrmHelp::mainWindowStaysUsable()
     QVERIFY(window->picker());
     QVERIFY(help && help->isVisible());
     delete window->picker();
+}
+
+void TestFrmHelp::opensBesideMainWindow_data()
+{
+    QTest::addColumn<bool>("mainAtLeftEdge"); // else at the right edge
+    QTest::newRow("main window at the left edge: help to its right") << true;
+    QTest::newRow("main window at the right edge: help to its left") << false;
+}
+
+// Where the screen has room, the help leaves the main window in view.
+void TestFrmHelp::opensBesideMainWindow()
+{
+    QFETCH(bool, mainAtLeftEdge);
+    const QRect room = window->screen()->availableGeometry();
+    const QSize outer = window->frameGeometry().size();
+    const QPoint edge(mainAtLeftEdge ? room.left() : room.right() + 1 - outer.width(), room.top());
+    window->move(edge);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), edge);
+
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    QTRY_VERIFY2(!help->frameGeometry().intersects(window->frameGeometry()) &&
+                     room.contains(help->frameGeometry()),
+                 qPrintable(QStringLiteral("main window at %1,%2 %3x%4, help at %5,%6 %7x%8")
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(help->frameGeometry().x())
+                                .arg(help->frameGeometry().y())
+                                .arg(help->frameGeometry().width())
+                                .arg(help->frameGeometry().height())));
+    QCOMPARE(help->frameGeometry().left() > window->frameGeometry().left(), mainAtLeftEdge);
 }
 
 void TestFrmHelp::secondPressRaisesTheSameWindow()

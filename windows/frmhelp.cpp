@@ -64,7 +64,8 @@ frmHelp::frmHelp() : QDialog(nullptr)
     layout->addWidget(txtHelp);
     layout->addLayout(buttons);
 
-    resize(480, 440);
+    // Narrow enough to stand beside the main window on a screen 1280 pixels wide.
+    resize(440, 420);
     // Arrow and page keys scroll the text from the start.
     txtHelp->setFocus(Qt::OtherFocusReason);
 }

@@ -406,10 +406,36 @@ void frmMain::cmdHelp_Click()
 {
     if (!openHelp) {
         openHelp = new frmHelp;
+        placeBeside(openHelp);
         openHelp->show();
     }
     openHelp->raise();
     openHelp->activateWindow();
+}
+
+void frmMain::placeBeside(QWidget *other) const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return;
+    const QRect room = shown->availableGeometry();
+    const QRect mine = frameGeometry();
+    // The other window's frame is not known before it is shown: this one's
+    // is the best guess.
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - mine.left(), inner.top() - mine.top(),
+                         mine.right() - inner.right(), mine.bottom() - inner.bottom());
+    QRect outer = QRect(QPoint(), other->size()).marginsAdded(frame);
+    if (outer.height() > room.height())
+        return;
+    const int top = qBound(room.top(), mine.top(), room.bottom() + 1 - outer.height());
+    for (const int left : {mine.right() + 1, mine.left() - outer.width()}) {
+        outer.moveTopLeft({left, top});
+        if (room.contains(outer)) {
+            other->move(outer.topLeft());
+            return;
+        }
+    }
 }
 
 void frmMain::cmdExit_Click()

@@ -83,6 +83,9 @@ private:
     void connectHandlers();
     void applyTabOrder();
     void centreOnScreen();
+    // Beside this window, to its right or else its left, where the screen
+    // has room, so that both stay in view; elsewhere the system places it.
+    void placeBeside(QWidget *other) const;
     void takeFileDrops();
     // Answers a drag that carries addresses, over the window or any of its
     // boxes; false for every other event, which goes its usual way.
