@@ -106,9 +106,10 @@ QString frmHelp::helpText() const
     text += paragraph(tr("The input must be a plain file of at most 3,276,799 bytes."));
 
     text += heading(tr("Auto delete and Flush"));
-    text += paragraph(tr("Auto delete removes the input, and the intermediate layers of a run of "
-                         "several passes, after a complete run. It never removes the run's final "
-                         "output. When anything fails, nothing is deleted."));
+    text += paragraph(tr("Auto delete removes the input once the whole run is complete, and in a "
+                         "run of several passes each layer between once the next is written. It "
+                         "never removes the run's final output. When anything fails, the run stops "
+                         "and deletes nothing more: the input stays where it was."));
     text += paragraph(tr("Flush is not implemented. Checking it also checks Auto delete, which "
                          "does the deleting. Low, Medium and High only set these two boxes: every "
                          "run uses the same mix."));
