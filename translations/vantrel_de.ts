@@ -139,7 +139,7 @@ Optionen:
                         Durchgänge je Lauf (Vorgabe 1), gelesen wie das
                         Fenster sein Feld für die Durchgänge liest
   --delete              jede Eingabe und die Schichten dazwischen löschen,
-                        sobald ihr Lauf fertig ist (Auto-Löschen)
+                        sobald ihr Lauf fertig ist (Entfernen)
   --yes                 die Schichtfragen ohne Rückfrage mit Ja beantworten
   --no                  die Schichtfragen ohne Rückfrage mit Nein beantworten
   --password-file DATEI das Passwort aus der ersten Zeile von DATEI nehmen
@@ -586,7 +586,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Mischen oder Entmischen und die Anzahl der Durchgänge wählen, dann die Aktionsschaltfläche (MIX oder UnMIX) drücken.</translation>
+        <translation>Mischen oder Umkehren und die Anzahl der Durchgänge wählen, dann die Aktionsschaltfläche (MIX oder UnMIX) drücken.</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -602,7 +602,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>UnMix takes off the last layer only: report.doc.MX2 → report.doc.MX1 → report.doc. The file clip.MXF.MX1 unmixes to clip.MXF.</source>
-        <translation>Entmischen nimmt nur die letzte Schicht ab: report.doc.MX2 → report.doc.MX1 → report.doc. Die Datei clip.MXF.MX1 wird zu clip.MXF entmischt.</translation>
+        <translation>Umkehren nimmt nur die letzte Schicht ab: report.doc.MX2 → report.doc.MX1 → report.doc. Die Datei clip.MXF.MX1 wird zu clip.MXF entmischt.</translation>
     </message>
     <message>
         <source>The layer is recorded in the file name alone, so keep the names as the program writes them.</source>
@@ -618,15 +618,11 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>Auto delete and Flush</source>
-        <translation>Auto-Löschen und Flush</translation>
-    </message>
-    <message>
-        <source>Auto delete removes the input, and the intermediate layers of a run of several passes, after a complete run. It never removes the run&apos;s final output. When anything fails, nothing is deleted.</source>
-        <translation>Auto-Löschen entfernt nach einem vollständigen Lauf die Eingabe und bei mehreren Durchgängen die Zwischenschichten. Die letzte Ausgabe des Laufs entfernt es nie. Schlägt etwas fehl, wird nichts gelöscht.</translation>
+        <translation>Entfernen und Flush</translation>
     </message>
     <message>
         <source>Flush is not implemented. Checking it also checks Auto delete, which does the deleting. Low, Medium and High only set these two boxes: every run uses the same mix.</source>
-        <translation>Flush ist nicht umgesetzt. Wer es ankreuzt, kreuzt auch Auto-Löschen an, das das Löschen übernimmt. Leicht, Mittel und Hoch setzen nur diese beiden Felder: jeder Lauf mischt gleich.</translation>
+        <translation>Flush ist nicht umgesetzt. Wer es ankreuzt, kreuzt auch Entfernen an, das das Löschen übernimmt. Leicht, Mittel und Hoch setzen nur diese beiden Felder: jeder Lauf mischt gleich.</translation>
     </message>
     <message>
         <source>What the mix protects against, and what it does not</source>
@@ -660,6 +656,10 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
         <source>Licence</source>
         <translation>Lizenz</translation>
     </message>
+    <message>
+        <source>Auto delete removes the input once the whole run is complete, and in a run of several passes each layer between once the next is written. It never removes the run&apos;s final output. When anything fails, the run stops and deletes nothing more: the input stays where it was.</source>
+        <translation>Entfernen löscht die Eingabe, sobald der ganze Lauf vollständig ist, und bei mehreren Durchgängen jede Zwischenschicht, sobald die nächste geschrieben ist. Die letzte Ausgabe des Laufs löscht es nie. Schlägt etwas fehl, bricht der Lauf ab und löscht nichts mehr: die Eingabe bleibt, wo sie war.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::frmMain</name>
@@ -677,7 +677,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMix file</source>
-        <translation>&amp;Entmischen</translation>
+        <translation>&amp;Umkehren</translation>
     </message>
     <message>
         <source>Multi Mix/UnMix:</source>
@@ -733,7 +733,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>&amp;Auto delete</source>
-        <translation>&amp;Auto-Löschen</translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>Tells Vantrel to delete original file after flush</source>
@@ -777,7 +777,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>FLUSH option not yet implemented. Auto-delete option works</source>
-        <translation>Die FLUSH-Option ist noch nicht umgesetzt. Die Option Auto-Löschen funktioniert</translation>
+        <translation>Die FLUSH-Option ist noch nicht umgesetzt. Die Option Entfernen funktioniert</translation>
     </message>
     <message>
         <source>NOT YET ACTIVE</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Opens the window on FILE with UnMix chosen.</source>
-        <translation>Abre la ventana con ARCHIVO y Desmezclar elegido.</translation>
+        <translation>Abre la ventana con ARCHIVO y Deshacer elegido.</translation>
     </message>
     <message>
         <source>The file to open the window on. Without --mix or --unmix, a name ending in .MX1 to .MX9 opens it with UnMix chosen.</source>
-        <translation>El archivo con el que abrir la ventana. Sin --mix ni --unmix, un nombre que termina en .MX1 a .MX9 lo abre con Desmezclar elegido.</translation>
+        <translation>El archivo con el que abrir la ventana. Sin --mix ni --unmix, un nombre que termina en .MX1 a .MX9 lo abre con Deshacer elegido.</translation>
     </message>
     <message>
         <source>Usage: vantrel [options] [FILE]</source>
@@ -583,7 +583,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Elija Mezclar o Desmezclar y un número de pasadas, y pulse el botón de acción (MIX o UnMIX).</translation>
+        <translation>Elija Mezclar o Deshacer y un número de pasadas, y pulse el botón de acción (MIX o UnMIX).</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -599,7 +599,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>UnMix takes off the last layer only: report.doc.MX2 → report.doc.MX1 → report.doc. The file clip.MXF.MX1 unmixes to clip.MXF.</source>
-        <translation>Desmezclar quita solo la última capa: report.doc.MX2 → report.doc.MX1 → report.doc. El archivo clip.MXF.MX1 se desmezcla en clip.MXF.</translation>
+        <translation>Deshacer quita solo la última capa: report.doc.MX2 → report.doc.MX1 → report.doc. El archivo clip.MXF.MX1 se desmezcla en clip.MXF.</translation>
     </message>
     <message>
         <source>The layer is recorded in the file name alone, so keep the names as the program writes them.</source>
@@ -615,15 +615,11 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Auto delete and Flush</source>
-        <translation>Borrado auto y Vaciar</translation>
-    </message>
-    <message>
-        <source>Auto delete removes the input, and the intermediate layers of a run of several passes, after a complete run. It never removes the run&apos;s final output. When anything fails, nothing is deleted.</source>
-        <translation>Borrado auto elimina la entrada, y las capas intermedias de una ejecución de varias pasadas, tras una ejecución completa. Nunca elimina la salida final. Si algo falla, no se borra nada.</translation>
+        <translation>Borrado auto y Purga</translation>
     </message>
     <message>
         <source>Flush is not implemented. Checking it also checks Auto delete, which does the deleting. Low, Medium and High only set these two boxes: every run uses the same mix.</source>
-        <translation>Vaciar no está implementado. Marcarlo marca también Borrado auto, que es el que borra. Bajo, Medio y Alto solo ajustan estas dos casillas: todas las ejecuciones usan la misma mezcla.</translation>
+        <translation>La purga no está implementada. Marcarla marca también Borrado auto, que es el que borra. Bajo, Medio y Alto solo ajustan estas dos casillas: todas las ejecuciones usan la misma mezcla.</translation>
     </message>
     <message>
         <source>What the mix protects against, and what it does not</source>
@@ -657,6 +653,10 @@ una pantalla virtual, por ejemplo: xvfb-run %1
         <source>Licence</source>
         <translation>Licencia</translation>
     </message>
+    <message>
+        <source>Auto delete removes the input once the whole run is complete, and in a run of several passes each layer between once the next is written. It never removes the run&apos;s final output. When anything fails, the run stops and deletes nothing more: the input stays where it was.</source>
+        <translation>Borrado auto elimina la entrada cuando la ejecución entera ha terminado y, en una ejecución de varias pasadas, cada capa intermedia una vez escrita la siguiente. Nunca elimina la salida final. Si algo falla, la ejecución se detiene y no borra nada más: la entrada se queda donde estaba.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::frmMain</name>
@@ -666,7 +666,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Will perform Super encryption, with flush of original file.</source>
-        <translation>Realizará un supercifrado, con vaciado del archivo original.</translation>
+        <translation>Realizará un supercifrado, con purga del archivo original.</translation>
     </message>
     <message>
         <source>M&amp;Ix file</source>
@@ -674,7 +674,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMix file</source>
-        <translation>&amp;Desmezclar</translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Multi Mix/UnMix:</source>
@@ -690,7 +690,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>file(s) to MIX</source>
-        <translation>archivo a MIX</translation>
+        <translation>archivo MIX</translation>
     </message>
     <message>
         <source>Enter password:</source>
@@ -734,15 +734,15 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Tells Vantrel to delete original file after flush</source>
-        <translation>Indica a Vantrel que borre el archivo original tras el vaciado</translation>
+        <translation>Indica a Vantrel que borre el archivo original tras la purga</translation>
     </message>
     <message>
         <source>F&amp;Lush</source>
-        <translation>&amp;Vaciar</translation>
+        <translation>&amp;Purga</translation>
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
-        <translation>Indica a Vantrel que &apos;vacíe&apos; el archivo original tras el MIX</translation>
+        <translation>Indica a Vantrel que &apos;purgue&apos; el archivo original tras el MIX</translation>
     </message>
     <message>
         <source>&amp;MIX</source>
@@ -762,7 +762,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>This option will flush &amp; delete the original file.</source>
-        <translation>Esta opción vaciará &amp; borrará el archivo original.</translation>
+        <translation>Esta opción purgará &amp; borrará el archivo original.</translation>
     </message>
     <message>
         <source>Are you sure you want to do this ?</source>
@@ -774,7 +774,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>FLUSH option not yet implemented. Auto-delete option works</source>
-        <translation>La opción VACIAR aún no está implementada. La opción Borrado auto funciona</translation>
+        <translation>La opción PURGA aún no está implementada. La opción Borrado auto funciona</translation>
     </message>
     <message>
         <source>NOT YET ACTIVE</source>

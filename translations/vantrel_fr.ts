@@ -617,15 +617,11 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>Auto delete and Flush</source>
-        <translation>Suppression auto et Purger</translation>
-    </message>
-    <message>
-        <source>Auto delete removes the input, and the intermediate layers of a run of several passes, after a complete run. It never removes the run&apos;s final output. When anything fails, nothing is deleted.</source>
-        <translation>Suppression auto supprime l&apos;entrée, et les couches intermédiaires d&apos;une exécution en plusieurs passes, après une exécution complète. Elle ne supprime jamais la sortie finale. Si quoi que ce soit échoue, rien n&apos;est supprimé.</translation>
+        <translation>Suppression auto et Purge</translation>
     </message>
     <message>
         <source>Flush is not implemented. Checking it also checks Auto delete, which does the deleting. Low, Medium and High only set these two boxes: every run uses the same mix.</source>
-        <translation>Purger n&apos;est pas implémenté. Le cocher coche aussi Suppression auto, qui fait la suppression. Bas, Moyen et Haut ne règlent que ces deux cases : chaque exécution utilise le même mixage.</translation>
+        <translation>La purge n&apos;est pas implémentée. La cocher coche aussi Suppression auto, qui fait la suppression. Bas, Moyen et Haut ne règlent que ces deux cases : chaque exécution utilise le même mixage.</translation>
     </message>
     <message>
         <source>What the mix protects against, and what it does not</source>
@@ -658,6 +654,10 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     <message>
         <source>Licence</source>
         <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Auto delete removes the input once the whole run is complete, and in a run of several passes each layer between once the next is written. It never removes the run&apos;s final output. When anything fails, the run stops and deletes nothing more: the input stays where it was.</source>
+        <translation>Suppression auto supprime l&apos;entrée une fois l&apos;exécution entière terminée, et, dans une exécution en plusieurs passes, chaque couche intermédiaire une fois la suivante écrite. Elle ne supprime jamais la sortie finale. Si quoi que ce soit échoue, l&apos;exécution s&apos;arrête et ne supprime plus rien : l&apos;entrée reste où elle était.</translation>
     </message>
 </context>
 <context>
@@ -740,7 +740,7 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>F&amp;Lush</source>
-        <translation>&amp;Purger</translation>
+        <translation>&amp;Purge</translation>
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
@@ -776,7 +776,7 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>FLUSH option not yet implemented. Auto-delete option works</source>
-        <translation>L&apos;option PURGER n&apos;est pas encore disponible. L&apos;option Suppression auto fonctionne</translation>
+        <translation>L&apos;option PURGE n&apos;est pas encore disponible. L&apos;option Suppression auto fonctionne</translation>
     </message>
     <message>
         <source>NOT YET ACTIVE</source>

@@ -615,15 +615,11 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>Auto delete and Flush</source>
-        <translation>Elimina auto e Pulisci</translation>
-    </message>
-    <message>
-        <source>Auto delete removes the input, and the intermediate layers of a run of several passes, after a complete run. It never removes the run&apos;s final output. When anything fails, nothing is deleted.</source>
-        <translation>Elimina auto rimuove l&apos;input, e gli strati intermedi di un&apos;esecuzione di più passate, dopo un&apos;esecuzione completa. Non rimuove mai l&apos;output finale. Se qualcosa non riesce, non viene eliminato nulla.</translation>
+        <translation>Elimina auto e Flush</translation>
     </message>
     <message>
         <source>Flush is not implemented. Checking it also checks Auto delete, which does the deleting. Low, Medium and High only set these two boxes: every run uses the same mix.</source>
-        <translation>Pulisci non è implementato. Selezionarlo seleziona anche Elimina auto, che esegue l&apos;eliminazione. Basso, Medio e Alto impostano solo queste due caselle: ogni esecuzione usa lo stesso mix.</translation>
+        <translation>Flush non è implementato. Selezionarlo seleziona anche Elimina auto, che esegue l&apos;eliminazione. Basso, Medio e Alto impostano solo queste due caselle: ogni esecuzione usa lo stesso mix.</translation>
     </message>
     <message>
         <source>What the mix protects against, and what it does not</source>
@@ -657,6 +653,10 @@ display virtuale, per esempio: xvfb-run %1
         <source>Licence</source>
         <translation>Licenza</translation>
     </message>
+    <message>
+        <source>Auto delete removes the input once the whole run is complete, and in a run of several passes each layer between once the next is written. It never removes the run&apos;s final output. When anything fails, the run stops and deletes nothing more: the input stays where it was.</source>
+        <translation>Elimina auto rimuove l&apos;input quando l&apos;intera esecuzione è completa e, in un&apos;esecuzione di più passate, ogni strato intermedio una volta scritto il successivo. Non rimuove mai l&apos;output finale. Se qualcosa non riesce, l&apos;esecuzione si ferma e non elimina più nulla: l&apos;input resta dov&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::frmMain</name>
@@ -666,7 +666,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>Will perform Super encryption, with flush of original file.</source>
-        <translation>Eseguirà la super cifratura, con pulizia del file originale.</translation>
+        <translation>Eseguirà la super cifratura, con flush del file originale.</translation>
     </message>
     <message>
         <source>M&amp;Ix file</source>
@@ -734,15 +734,15 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>Tells Vantrel to delete original file after flush</source>
-        <translation>Fa eliminare a Vantrel il file originale dopo la pulizia</translation>
+        <translation>Fa eliminare a Vantrel il file originale dopo il flush</translation>
     </message>
     <message>
         <source>F&amp;Lush</source>
-        <translation>&amp;Pulisci</translation>
+        <translation>F&amp;lush</translation>
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
-        <translation>Fa &apos;pulire&apos; a Vantrel il file originale dopo il MIX</translation>
+        <translation>Fa eseguire a Vantrel il &apos;flush&apos; del file originale dopo il MIX</translation>
     </message>
     <message>
         <source>&amp;MIX</source>
@@ -762,7 +762,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>This option will flush &amp; delete the original file.</source>
-        <translation>Questa opzione pulirà &amp; eliminerà il file originale.</translation>
+        <translation>Questa opzione eseguirà il flush &amp; eliminerà il file originale.</translation>
     </message>
     <message>
         <source>Are you sure you want to do this ?</source>
@@ -774,7 +774,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>FLUSH option not yet implemented. Auto-delete option works</source>
-        <translation>L&apos;opzione PULISCI non è ancora implementata. L&apos;opzione Elimina auto funziona</translation>
+        <translation>L&apos;opzione FLUSH non è ancora implementata. L&apos;opzione Elimina auto funziona</translation>
     </message>
     <message>
         <source>NOT YET ACTIVE</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Opens the window on FILE with UnMix chosen.</source>
-        <translation>Abre a janela com ARQUIVO e Reverter escolhido.</translation>
+        <translation>Abre a janela com ARQUIVO e Desfazer escolhido.</translation>
     </message>
     <message>
         <source>The file to open the window on. Without --mix or --unmix, a name ending in .MX1 to .MX9 opens it with UnMix chosen.</source>
-        <translation>O arquivo com que abrir a janela. Sem --mix ou --unmix, um nome terminado em .MX1 a .MX9 a abre com Reverter escolhido.</translation>
+        <translation>O arquivo com que abrir a janela. Sem --mix ou --unmix, um nome terminado em .MX1 a .MX9 a abre com Desfazer escolhido.</translation>
     </message>
     <message>
         <source>Usage: vantrel [options] [FILE]</source>
@@ -575,7 +575,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>Name the file: type its path in the input box, press Select to pick it, or drop it on the window.</source>
-        <translation>Indique o arquivo: digite o caminho na caixa de entrada, clique em Escolher para selecioná-lo, ou solte-o na janela.</translation>
+        <translation>Indique o arquivo: digite o caminho na caixa de entrada, clique em Abrir para selecioná-lo, ou solte-o na janela.</translation>
     </message>
     <message>
         <source>Type the password in both password boxes.</source>
@@ -583,7 +583,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Escolha Misturar ou Reverter e um número de passadas, e clique no botão de ação (MIX ou UnMIX).</translation>
+        <translation>Escolha Misturar ou Desfazer e um número de passadas, e clique no botão de ação (MIX ou UnMIX).</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -599,7 +599,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>UnMix takes off the last layer only: report.doc.MX2 → report.doc.MX1 → report.doc. The file clip.MXF.MX1 unmixes to clip.MXF.</source>
-        <translation>Reverter tira só a última camada: report.doc.MX2 → report.doc.MX1 → report.doc. O arquivo clip.MXF.MX1 é desmisturado para clip.MXF.</translation>
+        <translation>Desfazer tira só a última camada: report.doc.MX2 → report.doc.MX1 → report.doc. O arquivo clip.MXF.MX1 é desmisturado para clip.MXF.</translation>
     </message>
     <message>
         <source>The layer is recorded in the file name alone, so keep the names as the program writes them.</source>
@@ -615,15 +615,11 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>Auto delete and Flush</source>
-        <translation>Apagar auto e Purgar</translation>
-    </message>
-    <message>
-        <source>Auto delete removes the input, and the intermediate layers of a run of several passes, after a complete run. It never removes the run&apos;s final output. When anything fails, nothing is deleted.</source>
-        <translation>Apagar auto remove a entrada, e as camadas intermediárias de uma execução de várias passadas, após uma execução completa. Ele nunca remove a saída final. Se algo falhar, nada é apagado.</translation>
+        <translation>Apagar auto e Purga</translation>
     </message>
     <message>
         <source>Flush is not implemented. Checking it also checks Auto delete, which does the deleting. Low, Medium and High only set these two boxes: every run uses the same mix.</source>
-        <translation>Purgar não foi implementado. Marcá-lo marca também Apagar auto, que faz a exclusão. Baixo, Médio e Alto só ajustam essas duas caixas: toda execução usa a mesma mistura.</translation>
+        <translation>A purga não foi implementada. Marcá-la marca também Apagar auto, que faz a exclusão. Baixo, Médio e Alto só ajustam essas duas caixas: toda execução usa a mesma mistura.</translation>
     </message>
     <message>
         <source>What the mix protects against, and what it does not</source>
@@ -657,6 +653,10 @@ uma tela virtual, por exemplo: xvfb-run %1
         <source>Licence</source>
         <translation>Licença</translation>
     </message>
+    <message>
+        <source>Auto delete removes the input once the whole run is complete, and in a run of several passes each layer between once the next is written. It never removes the run&apos;s final output. When anything fails, the run stops and deletes nothing more: the input stays where it was.</source>
+        <translation>Apagar auto remove a entrada quando a execução inteira termina e, em uma execução de várias passadas, cada camada intermediária assim que a seguinte é gravada. Ele nunca remove a saída final. Se algo falhar, a execução para e não apaga mais nada: a entrada fica onde estava.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::frmMain</name>
@@ -674,7 +674,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMix file</source>
-        <translation>&amp;Reverter</translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Multi Mix/UnMix:</source>
@@ -682,7 +682,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation>&amp;Escolher</translation>
+        <translation>Ab&amp;rir</translation>
     </message>
     <message>
         <source>Browse for file(s) to mix</source>
@@ -690,7 +690,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>file(s) to MIX</source>
-        <translation>arquivo p/ MIX</translation>
+        <translation>arquivo MIX</translation>
     </message>
     <message>
         <source>Enter password:</source>
@@ -726,7 +726,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>For upgrade</source>
-        <translation>Para upgrade</translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <source>&amp;Auto delete</source>
@@ -738,7 +738,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>F&amp;Lush</source>
-        <translation>&amp;Purgar</translation>
+        <translation>&amp;Purga</translation>
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
@@ -774,7 +774,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>FLUSH option not yet implemented. Auto-delete option works</source>
-        <translation>A opção PURGAR ainda não foi implementada. A opção Apagar auto funciona</translation>
+        <translation>A opção PURGA ainda não foi implementada. A opção Apagar auto funciona</translation>
     </message>
     <message>
         <source>NOT YET ACTIVE</source>
