@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,11 +18,13 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -141,6 +144,8 @@ private slots:
     void captionsFitTheirControls();
     void accessKeysClashNoMoreThanInEnglish_data();
     void accessKeysClashNoMoreThanInEnglish();
+    void placeholdersKept_data();
+    void placeholdersKept();
     void cleanup();
 
 private:
@@ -308,6 +313,48 @@ void tst_translations::accessKeysClashNoMoreThanInEnglish()
                  qPrintable(QStringLiteral("controls sharing an access key: ") +
                             QStringList(added.cbegin(), added.cend()).join(QStringLiteral(", "))));
     }
+}
+
+void tst_translations::placeholdersKept_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringLiteral(VANTREL_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_translations::placeholdersKept()
+{
+    // A translation that drops a %1 drops the file name or the reason it
+    // stands for; one that adds a %2 shows it raw.
+    QFETCH(QString, language);
+    QFile ts(QStringLiteral(VANTREL_TS_DIR "/vantrel_") + language + QStringLiteral(".ts"));
+    QVERIFY2(ts.open(QIODevice::ReadOnly), qPrintable(ts.fileName()));
+    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const auto placeholders = [&](const QString &text) {
+        QStringList found;
+        for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+            found.append(match.captured());
+        found.sort();
+        return found;
+    };
+    QXmlStreamReader xml(&ts);
+    QString source;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString translation = xml.readElementText();
+            ++messages;
+            QVERIFY2(!translation.isEmpty(), qPrintable(source));
+            QVERIFY2(placeholders(translation) == placeholders(source),
+                     qPrintable(source + QStringLiteral(" -> ") + translation));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 0);
 }
 
 QTEST_MAIN(tst_translations)
