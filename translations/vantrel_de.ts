@@ -171,9 +171,9 @@ Exit status:
      or no password source (no terminal, or a --password-file that cannot be
      read or is a terminal)
 </source>
-        <translation>Die Schichtfragen (&quot;%1&quot;, &quot;%2&quot;) werden am Terminal gestellt,
-mit Ja als Vorgabe; ohne Terminal und ohne --yes oder --no werden sie mit Nein
-beantwortet und die Datei wird übersprungen.
+        <translation>Die Schichtfragen (&quot;%1&quot;, &quot;%2&quot;) werden
+am Terminal gestellt, mit Ja als Vorgabe; ohne Terminal und ohne --yes oder
+--no werden sie mit Nein beantwortet und die Datei wird übersprungen.
 
 Jeder fertige Lauf gibt eine Zeile auf der Standardausgabe aus:
   EINGABE -&gt; AUSGABE: FERTIG in SEKUNDEN Sekunden!
@@ -211,8 +211,8 @@ enthielt.
         <source>A signal (Ctrl+C, SIGTERM, SIGHUP) stops the run in progress as a failure
 would, leaving no partial output, runs no further file, and ends the program.
 </source>
-        <translation>Ein Signal (Strg+C, SIGTERM, SIGHUP) bricht den laufenden Lauf wie ein Fehler ab,
-ohne eine halbe Ausgabe zu hinterlassen, bearbeitet keine weitere Datei und
+        <translation>Ein Signal (Strg+C, SIGTERM, SIGHUP) bricht den laufenden Lauf wie ein Fehler
+ab, ohne eine halbe Ausgabe zu hinterlassen, bearbeitet keine weitere Datei und
 beendet das Programm.
 </translation>
     </message>
@@ -673,7 +673,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>M&amp;Ix file</source>
-        <translation>M&amp;Ischen</translation>
+        <translation>M&amp;ischen</translation>
     </message>
     <message>
         <source>&amp;UnMix file</source>

@@ -171,9 +171,9 @@ Exit status:
      or no password source (no terminal, or a --password-file that cannot be
      read or is a terminal)
 </source>
-        <translation>Las preguntas de capa (&quot;%1&quot;, &quot;%2&quot;) se hacen en el
-terminal, con Sí por omisión; sin terminal, y sin --yes ni --no, se responden
-No y el archivo se omite.
+        <translation>Las preguntas de capa (&quot;%1&quot;, &quot;%2&quot;) se hacen
+en el terminal, con Sí por omisión; sin terminal, y sin --yes ni --no, se
+responden No y el archivo se omite.
 
 Cada ejecución terminada escribe una línea en la salida estándar:
   ENTRADA -&gt; SALIDA: LISTO en SEGUNDOS segundos!

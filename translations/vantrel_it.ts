@@ -170,9 +170,9 @@ Exit status:
      or no password source (no terminal, or a --password-file that cannot be
      read or is a terminal)
 </source>
-        <translation>Le domande sugli strati (&quot;%1&quot;, &quot;%2&quot;) vengono poste sul
-terminale, con Sì come predefinito; senza terminale, e senza --yes o --no, la
-risposta è No e il file viene saltato.
+        <translation>Le domande sugli strati (&quot;%1&quot;, &quot;%2&quot;) vengono
+poste sul terminale, con Sì come predefinito; senza terminale, e senza --yes o
+--no, la risposta è No e il file viene saltato.
 
 Ogni esecuzione terminata scrive una riga sullo standard output:
   INPUT -&gt; OUTPUT: FATTO in SECONDI secondi!

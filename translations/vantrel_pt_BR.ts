@@ -171,9 +171,9 @@ Exit status:
      or no password source (no terminal, or a --password-file that cannot be
      read or is a terminal)
 </source>
-        <translation>As perguntas de camada (&quot;%1&quot;, &quot;%2&quot;) são feitas no
-terminal, com Sim como padrão; sem terminal, e sem --yes ou --no, a resposta
-é Não e o arquivo é pulado.
+        <translation>As perguntas de camada (&quot;%1&quot;, &quot;%2&quot;) são feitas
+no terminal, com Sim como padrão; sem terminal, e sem --yes ou --no, a
+resposta é Não e o arquivo é pulado.
 
 Cada execução concluída escreve uma linha na saída padrão:
   ENTRADA -&gt; SAÍDA: PRONTO em SEGUNDOS segundos!
