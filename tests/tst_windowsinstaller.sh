@@ -61,7 +61,13 @@ reg_value() {
 }
 has_key() { "$wine" reg query "$1" >/dev/null 2>&1; }
 system_path() { reg_value "$environment" PATH; }
-set_system_path() { "$wine" reg add "$environment" /v PATH /t REG_EXPAND_SZ /d "$1" /f >/dev/null; }
+# Read back, so that a PATH the installer is then blamed for is the one set.
+set_system_path() {
+    if ! "$wine" reg add "$environment" /v PATH /t REG_EXPAND_SZ /d "$1" /f >/dev/null ||
+        [ "$(system_path)" != "$1" ]; then
+        fail "the PATH could not be set before the install: '$(system_path)'"
+    fi
+}
 install() { "$wine" "$installer" /S; }
 # Until every program in the prefix has ended; a program left running is a
 # failure, not a wait to the end of the suite.
