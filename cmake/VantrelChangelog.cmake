@@ -74,8 +74,8 @@ function(vantrel_newest_release markdown out_version out_date)
     set(${out_date} "${changelog_date_0}" PARENT_SCOPE)
 endfunction()
 
-# "Tue, 22 Dec 2026 00:00:00 +0000" for 2026, 12, 22.
-function(_vantrel_rfc2822_date year month day out_date)
+# "Tue, 22 Dec 2026 0N:00:00 +0000" for 2026, 12, 22 and hour N.
+function(_vantrel_rfc2822_date year month day hour out_date)
     math(EXPR month "${month} + 0") # drops a leading zero
     math(EXPR day "${day} + 0")
     # Sakamoto's weekday rule; 0 is Sunday.
@@ -91,18 +91,33 @@ function(_vantrel_rfc2822_date year month day out_date)
     set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     list(GET weekdays ${weekday} weekday_name)
     list(GET months ${index} month_name)
-    set(${out_date} "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+    string(LENGTH "${hour}" hour_digits)
+    if(hour_digits EQUAL 1)
+        set(hour "0${hour}")
+    endif()
+    set(${out_date} "${weekday_name}, ${day} ${month_name} ${year} ${hour}:00:00 +0000" PARENT_SCOPE)
 endfunction()
 
 # Writes the changelog in Debian's format: each paragraph or item of an entry
-# becomes one "*" item.
+# becomes one "*" item. The markdown gives days only; a release on the same
+# day as older ones is stamped an hour after each, as Debian wants every entry
+# later than the one before.
 function(vantrel_write_debian_changelog markdown package maintainer output)
     vantrel_read_changelog("${markdown}" changelog)
+    list(LENGTH changelog_versions count)
     set(result "")
     set(index 0)
     foreach(version IN LISTS changelog_versions)
+        set(hour 0)
+        math(EXPR older "${index} + 1")
+        while(older LESS count)
+            if(changelog_date_${older} STREQUAL changelog_date_${index})
+                math(EXPR hour "${hour} + 1")
+            endif()
+            math(EXPR older "${older} + 1")
+        endwhile()
         string(REPLACE "-" ";" day "${changelog_date_${index}}")
-        _vantrel_rfc2822_date(${day} date)
+        _vantrel_rfc2822_date(${day} ${hour} date)
         string(APPEND result "${package} (${version}) unstable; urgency=medium\n\n")
         foreach(block IN LISTS changelog_blocks_${index})
             _vantrel_unescape("${block}" text)
