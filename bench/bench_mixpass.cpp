@@ -11,6 +11,8 @@
 #include "heapcounter.h"
 
 #include "engine/mixengine.h"
+#include "host/diskfiles.h"
+#include "host/systemclock.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -54,31 +56,22 @@ const QString benchPassword = QStringLiteral("Bench key 42");
 
 int batchFiles = defaultBatchFiles;
 
-// The user-interface side of a pass: the password box, and the first
-// message, which during a pass can only be a failure.
-class BenchUi : public UserInterface
+// What a pass tells: only a failure, of which the first is kept.
+class BenchHost : public RunEvents
 {
 public:
-    QString password = benchPassword;
     QString failure;
 
-    int message(const Message &shown) override
+    void tell(const Message &shown) override
     {
         if (failure.isEmpty())
             failure = shown.title + QStringLiteral(": ") + shown.text;
-        return shown.buttons == Buttons::Ok ? 1 : answerNo;
     }
-    QString text(Control control) const override
+    bool ask(const Message &question) override
     {
-        return control == Control::txtPass || control == Control::txtVerify ? password : QString();
+        tell(question);
+        return false;
     }
-    void setText(Control, const QString &) override {}
-    int checkState(Control) const override { return 0; }
-    void setVisible(Control, bool) override {}
-    void setEnabled(Control, bool) override {}
-    void setFocus(Control) override {}
-    void setSelection(Control, int, int) override {}
-    void setProgress(float) override {}
 };
 
 // Bytes of every value in a fixed random order, the same for every size.
@@ -235,17 +228,20 @@ void mixPass(benchmark::State &state)
         state.SkipWithError("cannot write the input file");
         return;
     }
-    BenchUi ui;
+    BenchHost host;
     DiskFiles disk;
     SystemClock clock;
-    MixEngine engine(ui, disk, clock);
+    MixEngine engine(host, disk, clock);
+    RunRequest request;
+    request.password = benchPassword;
+    request.verify = benchPassword;
+    engine.prepare(request);
     RunState &run = engine.state();
     // What checkfile and the layer naming leave for a Mix pass.
     run.filename = inputPath;
     run.newname = folder().output(QStringLiteral("mixed"), size);
     run.filesize = size;
     run.status = static_cast<qint16>(std::max(size / 100, 1));
-    run.mode = 1;
     engine.ARRAYPASS();
 
     HeapTally heap;
@@ -254,7 +250,7 @@ void mixPass(benchmark::State &state)
         const bool done = engine.CRYPTFILE();
         heap.add(heapUseSinceStart());
         if (!done) {
-            state.SkipWithError(ui.failure.toStdString().c_str());
+            state.SkipWithError(host.failure.toStdString().c_str());
             return;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "platform.h"
 
-#include "engine/mixengine.h"
 #include "host/filenames.h"
 
 #include <QCoreApplication>
@@ -24,19 +23,6 @@ void put(std::FILE *stream, const QString &text)
     const QByteArray bytes = fileNameBytes(text);
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
-}
-
-// A box's text breaks its lines with carriage returns.
-QString consoleLines(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar(13), QChar(10));
-    return text;
-}
-
-QString titleOf(const Message &message)
-{
-    return message.title.isEmpty() ? applicationTitle : message.title;
 }
 
 // The reason a file operation gives once a signal has come.
@@ -95,64 +81,55 @@ private:
 
 } // namespace
 
-ConsoleUserInterface::ConsoleUserInterface(const Terminal &terminal, const RunSettings &settings,
-                                           bool showProgress)
-    : terminal(terminal), settings(settings), showProgress(showProgress)
+ConsoleHost::ConsoleHost(const Terminal &terminal, std::optional<bool> answer, bool showProgress)
+    : terminal(terminal), answer(answer), showProgress(showProgress)
 {
 }
 
-void ConsoleUserInterface::startRun(const QString &input, const QString &password,
-                                    const QString &verify)
+void ConsoleHost::startRun(const QString &input)
 {
-    texts[Control::txtInput] = input;
-    texts[Control::txtPass] = password;
-    texts[Control::txtVerify] = verify;
-    texts[Control::cmbMulti] = settings.passCount;
-    checks[Control::chkDelete] = settings.autoDelete ? 1 : 0;
-    checks[Control::chkFlush] = 0;
     runInput = input;
     doneShown = false;
-    passInput.clear();
-    passNumber = 0;
+    shownPass = Pass();
     shownPercent = -1;
 }
 
-void ConsoleUserInterface::forgetPassword()
-{
-    texts.remove(Control::txtPass);
-    texts.remove(Control::txtVerify);
-}
-
-int ConsoleUserInterface::message(const Message &message)
+void ConsoleHost::runFinished(const RunEnd &end)
 {
     clearProgress();
-    if (message.title == completionTitle() && message.buttons == Buttons::Ok) {
-        doneShown = true;
-        const QString output = run ? run->newname : QString();
-        put(stdout, runInput + QStringLiteral(" -> ") + output + QStringLiteral(": ") +
-                        message.text + u'\n');
-        return answerYes;
-    }
-    if (message.kind == MessageKind::LayerQuestion && message.buttons == Buttons::YesNo)
-        return askLayerQuestion(message);
-
-    put(stderr, runInput + QStringLiteral(": ") + titleOf(message) + u'\n' +
-                    consoleLines(message.text) + u'\n');
-    // No other question reaches a console run; No is the answer that changes nothing.
-    return message.buttons == Buttons::Ok ? answerYes : answerNo;
+    doneShown = true;
+    put(stdout, runInput + QStringLiteral(" -> ") + end.output + QStringLiteral(": ") +
+                    end.message.text + u'\n');
 }
 
-int ConsoleUserInterface::askLayerQuestion(const Message &message)
+void ConsoleHost::tell(const Message &message)
 {
-    const QString heading = runInput + QStringLiteral(": ") + titleOf(message) + u'\n';
-    const QString question = consoleLines(message.text);
-    if (settings.answer) {
-        if (*settings.answer)
-            return answerYes;
+    clearProgress();
+    put(stderr,
+        runInput + QStringLiteral(": ") + shownTitle(message) + u'\n' + textLines(message) + u'\n');
+}
+
+bool ConsoleHost::ask(const Message &question)
+{
+    clearProgress();
+    if (question.kind == MessageKind::LayerQuestion)
+        return askLayerQuestion(question);
+    // No other question reaches a console run; No is the answer that changes nothing.
+    tell(question);
+    return false;
+}
+
+bool ConsoleHost::askLayerQuestion(const Message &message)
+{
+    const QString heading = runInput + QStringLiteral(": ") + shownTitle(message) + u'\n';
+    const QString question = textLines(message);
+    if (answer) {
+        if (*answer)
+            return true;
         put(stderr, heading + question + u' ' +
                         QCoreApplication::translate("ConsoleHost", "No (answered by --no)") +
                         u'\n');
-        return answerNo;
+        return false;
     }
     if (!terminal.available()) {
         put(stderr, heading + question + u' ' +
@@ -160,15 +137,21 @@ int ConsoleUserInterface::askLayerQuestion(const Message &message)
                                                     "No: there is no terminal to ask on; in a "
                                                     "script, answer with --yes or --no") +
                         u'\n');
-        return answerNo;
+        return false;
     }
     terminal.write(fileNameBytes(heading));
-    return terminal.askYesNo(question).value_or(false) ? answerYes : answerNo;
+    return terminal.askYesNo(question).value_or(false);
 }
 
-void ConsoleUserInterface::setProgress(float value)
+void ConsoleHost::passStarted(const Pass &pass)
 {
-    if (!showProgress || !run)
+    shownPass = pass;
+    shownPercent = -1;
+}
+
+void ConsoleHost::progressed(float value)
+{
+    if (!showProgress)
         return;
     const int percent = std::clamp(static_cast<int>(value), 0, 100);
     // The engine sets the bar to 0 between passes and when a run ends.
@@ -176,23 +159,18 @@ void ConsoleUserInterface::setProgress(float value)
         clearProgress();
         return;
     }
-    if (run->filename != passInput) {
-        passInput = run->filename;
-        ++passNumber;
-        shownPercent = -1;
-    }
     if (percent != shownPercent)
         drawProgress(percent);
 }
 
-void ConsoleUserInterface::drawProgress(int percent)
+void ConsoleHost::drawProgress(int percent)
 {
     // A line wider than the terminal wraps, and the carriage return then
     // cannot take it back: the bar gives way first, then the name's start.
     const qsizetype width = terminalColumns(standardError) - 1;
     const QString count = QCoreApplication::translate("ConsoleHost", "  pass %1 of %2  ")
-                              .arg(passNumber)
-                              .arg(std::max<int>(run->multi, 1));
+                              .arg(shownPass.number)
+                              .arg(shownPass.count);
     const QString percentText = QStringLiteral(" %1%").arg(percent, 3);
     constexpr qsizetype nameKept = 12;
     const qsizetype cells = std::clamp<qsizetype>(
@@ -203,7 +181,7 @@ void ConsoleUserInterface::drawProgress(int percent)
         tail += u'[' + QString(filled, u'#') + QString(cells - filled, u' ') + u']';
     }
     tail += percentText;
-    QString name = fileNamePart(passInput);
+    QString name = fileNamePart(shownPass.input);
     const qsizetype room = width - tail.size();
     if (name.size() > room)
         name = room > 3 ? QStringLiteral("...") + name.right(room - 3) : QString();
@@ -219,7 +197,7 @@ void ConsoleUserInterface::drawProgress(int percent)
     shownPercent = percent;
 }
 
-void ConsoleUserInterface::clearProgress()
+void ConsoleHost::clearProgress()
 {
     if (shownWidth == 0)
         return;

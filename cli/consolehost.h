@@ -1,73 +1,49 @@
-// The host services for a run started from the command line: the main
-// window's controls become values set before each run, boxes become lines on
-// standard error or questions on the terminal, and the progress bar a line
-// on standard error when that is a terminal.
+// The host services for a run started from the command line: what the run
+// tells becomes lines on standard error, its questions are asked on the
+// terminal, its progress is a bar on standard error when that is a terminal,
+// and its completion a line on standard output.
 #pragma once
 
 #include "terminal.h"
 
-#include "engine/runstate.h"
+#include "host/diskfiles.h"
 #include "host/hostservices.h"
-
-#include <QMap>
 
 #include <optional>
 
 namespace vantrel::cli
 {
 
-// What a run takes from the command line, as a user fills the window's
-// controls before pressing the action button.
-struct RunSettings {
-    QString passCount = QStringLiteral("1");
-    bool autoDelete = false;
-    std::optional<bool> answer; // the answer to the layer questions; ask when empty
-};
-
-class ConsoleUserInterface : public UserInterface
+class ConsoleHost : public RunEvents
 {
 public:
-    ConsoleUserInterface(const Terminal &terminal, const RunSettings &settings, bool showProgress);
+    // answer: the answer to the layer questions; ask on the terminal when empty.
+    ConsoleHost(const Terminal &terminal, std::optional<bool> answer, bool showProgress);
 
-    // The run state whose names the completion line and the progress bar show.
-    void watch(const RunState &state) { run = &state; }
-
-    // Fills the controls for a run on input; the password strings are shared,
-    // not copied.
-    void startRun(const QString &input, const QString &password, const QString &verify);
-    // True when the run ended with its completion message.
+    // Starts the report of a run on input.
+    void startRun(const QString &input);
+    // True when the run finished, with its completion line.
     bool finished() const { return doneShown; }
-    // Drops the controls' references to the password.
-    void forgetPassword();
 
-    int message(const Message &message) override;
-    QString text(Control control) const override { return texts.value(control); }
-    void setText(Control control, const QString &text) override { texts[control] = text; }
-    int checkState(Control control) const override { return checks.value(control); }
-    // Text boxes have no place on a console.
-    void setVisible(Control, bool) override {}
-    void setEnabled(Control, bool) override {}
-    void setFocus(Control) override {}
-    void setSelection(Control, int, int) override {}
-    void setProgress(float value) override;
+    void tell(const Message &message) override;
+    bool ask(const Message &question) override;
+    void passStarted(const Pass &pass) override;
+    void progressed(float value) override;
+    void runFinished(const RunEnd &end) override;
 
 private:
-    int askLayerQuestion(const Message &message);
+    bool askLayerQuestion(const Message &message);
     void drawProgress(int percent);
     void clearProgress();
 
     const Terminal &terminal;
-    RunSettings settings;
+    std::optional<bool> answer;
     bool showProgress;
-    const RunState *run = nullptr;
 
-    QMap<Control, QString> texts;
-    QMap<Control, int> checks;
     QString runInput;
     bool doneShown = false;
 
-    QString passInput; // the input of the pass the bar shows
-    int passNumber = 0;
+    Pass shownPass; // the pass the bar shows
     int shownPercent = -1;
     qsizetype shownWidth = 0; // characters of the bar on the screen
 };

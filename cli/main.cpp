@@ -9,6 +9,7 @@
 #include "app/translations.h"
 #include "engine/mixengine.h"
 #include "host/filenames.h"
+#include "host/systemclock.h"
 
 #include <QCoreApplication>
 
@@ -148,29 +149,33 @@ struct Ending {
         return {exitUsage};
     }
 
-    ConsoleUserInterface ui(terminal, options.settings, isTerminal(standardError));
+    ConsoleHost host(terminal, options.settings.answer, isTerminal(standardError));
     InterruptibleFiles files;
     SystemClock clock;
-    MixEngine engine(ui, files, clock);
-    // What the window's load handler and its Mix or UnMix option leave.
-    engine.state().multi = 1;
-    engine.state().mode = options.mode;
-    ui.watch(engine.state());
+    MixEngine engine(host, files, clock);
 
     beginRuns();
     bool allFinished = true;
     for (const QString &file : options.files) {
         if (interruptingSignal() != 0)
             break;
-        ui.startRun(file, password.typed, password.verify);
-        engine.cmdMix_Click();
+        host.startRun(file);
+        {
+            // The request shares the password's characters and lets go of
+            // them with the run, so the wipe clears the one copy instead of
+            // detaching a new one.
+            const RunRequest request{file,
+                                     password.typed,
+                                     password.verify,
+                                     options.settings.passCount,
+                                     options.settings.autoDelete,
+                                     false,
+                                     options.mode};
+            engine.cmdMix_Click(request);
+        }
         wipeRunState(engine.state());
-        allFinished = allFinished && ui.finished();
+        allFinished = allFinished && host.finished();
     }
-
-    // The controls share the password's characters: let go of them first, so
-    // the wipe clears the one copy instead of detaching a new one.
-    ui.forgetPassword();
     password.wipe();
     return {allFinished ? exitFinished : exitStopped, interruptingSignal()};
 }

@@ -41,9 +41,9 @@ ParsedArguments parseArguments(const QStringList &arguments)
         return parsed;
     }
     if (command == u"mix") {
-        options.mode = 1;
+        options.mode = mixMode;
     } else if (command == u"unmix") {
-        options.mode = 2;
+        options.mode = unmixMode;
     } else {
         parsed.error =
             command.startsWith(u'-')

@@ -1,7 +1,7 @@
 // The command line: a subcommand, its options and the files to run.
 #pragma once
 
-#include "consolehost.h"
+#include "host/hostservices.h"
 
 #include <QStringList>
 
@@ -10,10 +10,18 @@
 namespace vantrel::cli
 {
 
+// What a run takes from the command line, as a user fills the window's
+// controls before pressing the action button.
+struct RunSettings {
+    QString passCount = QStringLiteral("1");
+    bool autoDelete = false;
+    std::optional<bool> answer; // the answer to the layer questions; ask when empty
+};
+
 struct Options {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    qint16 mode = 1; // 1 Mix, 2 UnMix, as the window's option buttons set it
+    qint16 mode = mixMode; // as the window's option buttons set it
     RunSettings settings;
     std::optional<QString> passwordFile; // "-" for standard input
     QStringList files;

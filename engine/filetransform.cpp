@@ -19,7 +19,7 @@ void MixEngine::updateProgress(qint32 position)
     if (position > run.status) {
         // The last steps of some sizes pass 100; the bar stops there.
         const auto value = static_cast<float>(position / run.status);
-        ui.setProgress(std::min(value, progressMaximum));
+        events.progressed(std::min(value, progressMaximum));
     }
 }
 
@@ -40,11 +40,11 @@ bool MixEngine::CRYPTFILE()
     // The walks divide by the key's length and index its table: a key that
     // does not match its length never reaches them.
     if (run.lgth < 1 || run.passarray.size() != run.lgth + 1) {
-        ui.message({QCoreApplication::translate("FileTransform", "THE PASSWORD GIVES NO KEY") +
-                        QChar(13) +
-                        QCoreApplication::translate("FileTransform", "THE RUN WAS STOPPED."),
-                    QCoreApplication::translate("FileTransform", "BAD PASS !"), Buttons::Ok,
-                    MessageKind::Error});
+        events.tell({QCoreApplication::translate("FileTransform", "THE PASSWORD GIVES NO KEY") +
+                         QChar(13) +
+                         QCoreApplication::translate("FileTransform", "THE RUN WAS STOPPED."),
+                     QCoreApplication::translate("FileTransform", "BAD PASS !"), Buttons::Ok,
+                     MessageKind::Error});
         return false;
     }
     input = files.openRead(run.filename);
@@ -53,7 +53,7 @@ bool MixEngine::CRYPTFILE()
         return false;
     }
     passRead = input->identity();
-    byteShift.emplace(run.passarray, run.lgth, run.mode == 2);
+    byteShift.emplace(run.passarray, run.lgth, run.mode == unmixMode);
     bool done;
     if (run.filesize <= pieceSize) {
         done = SMALLCRYPT();
@@ -63,6 +63,9 @@ bool MixEngine::CRYPTFILE()
         run.xflag = run.xsize > 0 ? 1 : 0;
         done = MEDIUMCRYPT();
     }
+    // A run stopped after its last piece keeps nothing of the pass either.
+    if (done && stopped())
+        done = false;
     if (done && !output->commit()) {
         tellWriteFailure(output->errorString());
         done = false;
@@ -88,6 +91,8 @@ bool MixEngine::openOutput()
 
 bool MixEngine::shiftAt(qint32 position, qint32 count, qsizetype &next)
 {
+    if (stopped())
+        return false;
     if (count == 0)
         return true;
     if (!input->read(position, run.piecebuf.data(), count)) {

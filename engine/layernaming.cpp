@@ -28,7 +28,7 @@ bool isLayerName(const RunState &run)
 
 void MixEngine::getpath()
 {
-    run.filename = ui.text(Control::txtInput);
+    run.filename = inputText;
     const qsizetype cut = run.filename.lastIndexOf(files.separator());
     run.pth = run.filename.left(cut + 1);
     run.flame = run.filename.mid(cut + 1);
@@ -60,7 +60,7 @@ void MixEngine::getnme()
         run.extchars[i] = run.ext.at(i - 1);
     run.default_ = run.ext.left(3);
 
-    if (run.mode == 1)
+    if (run.mode == mixMode)
         UPNME();
     else
         DOWNNME();
@@ -69,20 +69,20 @@ void MixEngine::getnme()
 void MixEngine::chkmixed()
 {
     const bool mixed = run.mixext.indexOf(run.ext, 1) >= 1;
-    int answer = 0;
-    if (mixed && run.mode == 1 && run.multi == 1) {
-        answer = ui.message(
+    std::optional<bool> answer;
+    if (mixed && run.mode == mixMode && run.multi == 1) {
+        answer = events.ask(
             {QCoreApplication::translate("LayerNaming", "ReMIX could destroy ! Continue ?"),
              QCoreApplication::translate("LayerNaming", "ALREADY MIXED !"), Buttons::YesNo,
              MessageKind::LayerQuestion});
-    } else if (!mixed && run.mode == 2 && run.multi == 1) {
-        answer = ui.message(
+    } else if (!mixed && run.mode == unmixMode && run.multi == 1) {
+        answer = events.ask(
             {QCoreApplication::translate("LayerNaming", "UnMIX could destroy ! Continue ?"),
              QCoreApplication::translate("LayerNaming", "FILE NOT MIXED !"), Buttons::YesNo,
              MessageKind::LayerQuestion});
     }
-    if (answer != 0)
-        run.cancel = answer == answerNo ? 1 : 0;
+    if (answer)
+        run.cancel = *answer ? 0 : 1;
 }
 
 void MixEngine::UPNME()

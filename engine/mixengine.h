@@ -1,6 +1,7 @@
 // The procedures of a Mix or UnMix run. They take their arguments from the run
-// state and leave their results there, and reach controls, messages, progress,
-// files and the clock only through the host services.
+// state and the run's request and leave their results in the run state; they
+// tell the host what happens, and reach files and the clock, only through the
+// host services.
 #pragma once
 
 #include "codepage.h"
@@ -84,18 +85,25 @@ QString completionTitle();
 class MixEngine
 {
 public:
-    MixEngine(UserInterface &ui, ByteFiles &files, Clock &clock);
+    MixEngine(RunEvents &events, ByteFiles &files, Clock &clock);
 
     RunState &state() { return run; }
     const RunState &state() const { return run; }
 
-    // The whole run the action button starts.
-    void cmdMix_Click();
+    // What the main window's load handler leaves: one pass, Mix.
+    void loadDefaults();
 
-    // Input and password checks.
+    // The whole run the action button starts, on what the host asks for.
+    void cmdMix_Click(const RunRequest &request);
+    // Takes a request as a run starts, for a caller that goes through the
+    // procedures one by one; cmdMix_Click does it itself.
+    void prepare(const RunRequest &request);
+
+    // Input and password checks. selecttext selects the password, the only
+    // box a check sends the user back to.
     void checkfile();
     void checkpass();
-    void selecttext(Control texttoselect);
+    void selecttext();
 
     // Key.
     void ARRAYPASS();
@@ -118,6 +126,9 @@ public:
     void flushfile(const QString &path);
 
 private:
+    void mixRun();
+    bool stopped() const { return events.stopRequested(); }
+    Pass pass(int number) const;
     bool openOutput();
     // Reads count bytes (a piece at most) at position, shifts them, the
     // first meeting key entry next (counted from 0), and writes them at the
@@ -130,10 +141,17 @@ private:
     void tellFailure(const QString &what, const QString &path, const QString &reason,
                      const QString &title);
 
-    UserInterface &ui;
+    RunEvents &events;
     ByteFiles &files;
     Clock &clock;
     RunState run;
+
+    // The request of the run in progress; it holds the password, so it is
+    // dropped when the run ends.
+    RunRequest asked;
+    // The input path as the window's input box holds it: the request's, then
+    // each pass's output in turn.
+    QString inputText;
 
     // What the run read and wrote, so that a deletion removes only a file
     // the run read, unchanged, and only while its output is still in place.

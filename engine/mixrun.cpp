@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -66,24 +67,50 @@ QString completionTitle()
     return QCoreApplication::translate("MixRun", "DONE !");
 }
 
-MixEngine::MixEngine(UserInterface &ui, ByteFiles &files, Clock &clock)
-    : ui(ui), files(files), clock(clock)
+MixEngine::MixEngine(RunEvents &events, ByteFiles &files, Clock &clock)
+    : events(events), files(files), clock(clock)
 {
 }
 
-void MixEngine::cmdMix_Click()
+void MixEngine::loadDefaults()
 {
-    const std::optional<qint16> passCount = passCountFromText(ui.text(Control::cmbMulti));
+    const RunRequest loaded;
+    run.multi = passCountFromText(loaded.passCount).value_or(1);
+    run.mode = loaded.mode;
+}
+
+void MixEngine::prepare(const RunRequest &request)
+{
+    asked = request;
+    inputText = request.input;
+    run.mode = request.mode;
+}
+
+void MixEngine::cmdMix_Click(const RunRequest &request)
+{
+    prepare(request);
+    mixRun();
+    asked = RunRequest();
+}
+
+Pass MixEngine::pass(int number) const
+{
+    return {number, std::max<int>(run.multi, 1), run.filename, run.newname};
+}
+
+void MixEngine::mixRun()
+{
+    const std::optional<qint16> passCount = passCountFromText(asked.passCount);
     if (!passCount) {
-        ui.message({QCoreApplication::translate("MixRun", "PASS COUNT OUT OF RANGE") +
-                        carriageReturn +
-                        QCoreApplication::translate("MixRun", "ENTER A NUMBER FROM 1 TO 32767"),
-                    QCoreApplication::translate("MixRun", "BAD COUNT !"), Buttons::Ok,
-                    MessageKind::Error});
+        events.tell({QCoreApplication::translate("MixRun", "PASS COUNT OUT OF RANGE") +
+                         carriageReturn +
+                         QCoreApplication::translate("MixRun", "ENTER A NUMBER FROM 1 TO 32767"),
+                     QCoreApplication::translate("MixRun", "BAD COUNT !"), Buttons::Ok,
+                     MessageKind::Error});
         return;
     }
     run.multi = *passCount;
-    const QString originalPath = ui.text(Control::txtInput);
+    const QString originalPath = asked.input;
     const float startTime = clock.secondsSinceMidnight();
 
     checkfile();
@@ -98,11 +125,14 @@ void MixEngine::cmdMix_Click()
     if (run.cancel == 1)
         return;
 
+    events.passStarted(pass(1));
     bool passesDone = CRYPTFILE();
+    if (passesDone)
+        events.passFinished(pass(1));
     if (passesDone && run.multi > 1)
         passesDone = multimix();
     if (!passesDone) {
-        ui.setProgress(0);
+        events.progressed(0);
         return;
     }
 
@@ -110,24 +140,26 @@ void MixEngine::cmdMix_Click()
     if (elapsed < 0)
         elapsed += secondsPerDay; // the clock went past midnight
 
-    if (ui.checkState(Control::chkFlush) == 1)
+    if (asked.flush)
         flushfile(originalPath);
     // When the layers come round to the original name, that file is the output.
-    if (ui.checkState(Control::chkDelete) == 1 && !samePath(originalPath, run.newname) &&
+    if (asked.autoDelete && !samePath(originalPath, run.newname) &&
         !deleteRead(originalPath, originalRead)) {
-        ui.setProgress(0);
+        events.progressed(0);
         return;
     }
 
-    ui.message(
-        {QCoreApplication::translate("MixRun", "DONE in %1 seconds!").arg(secondsText(elapsed)),
-         completionTitle(), Buttons::Ok, MessageKind::Information});
-    ui.setProgress(0);
+    events.runFinished(
+        {run.newname,
+         elapsed,
+         {QCoreApplication::translate("MixRun", "DONE in %1 seconds!").arg(secondsText(elapsed)),
+          completionTitle(), Buttons::Ok, MessageKind::Information}});
+    events.progressed(0);
 }
 
 void MixEngine::checkfile()
 {
-    const std::unique_ptr<InputFile> file = files.openRead(ui.text(Control::txtInput));
+    const std::unique_ptr<InputFile> file = files.openRead(inputText);
     QString reason;
     if (!file) {
         reason = files.errorString();
@@ -138,10 +170,10 @@ void MixEngine::checkfile()
     }
     if (!reason.isEmpty()) {
         run.fileerror = 1;
-        ui.message({QCoreApplication::translate("MixRun", "INPUT ACCESS ERROR !") + carriageReturn +
-                        reason.toUpper(),
-                    QCoreApplication::translate("MixRun", "ACCESS ERROR"), Buttons::Ok,
-                    MessageKind::Error});
+        events.tell({QCoreApplication::translate("MixRun", "INPUT ACCESS ERROR !") +
+                         carriageReturn + reason.toUpper(),
+                     QCoreApplication::translate("MixRun", "ACCESS ERROR"), Buttons::Ok,
+                     MessageKind::Error});
         return;
     }
     run.filesize = static_cast<qint32>(file->size());
@@ -154,20 +186,20 @@ void MixEngine::checkfile()
 
 void MixEngine::checkpass()
 {
-    const QString typed = ui.text(Control::txtPass);
+    const QString &typed = asked.password;
     if (typed.isEmpty()) {
-        ui.message({QCoreApplication::translate("MixRun", "PLEASE ENTER A PASSWORD"),
-                    QCoreApplication::translate("MixRun", "NEED PASS"), Buttons::Ok,
-                    MessageKind::Error});
-        ui.setFocus(Control::txtPass);
+        events.tell({QCoreApplication::translate("MixRun", "PLEASE ENTER A PASSWORD"),
+                     QCoreApplication::translate("MixRun", "NEED PASS"), Buttons::Ok,
+                     MessageKind::Error});
+        events.passwordMissing();
         run.passerror = 1;
         return;
     }
-    if (typed != ui.text(Control::txtVerify)) {
-        ui.message({QCoreApplication::translate("MixRun", "PASSWORD VERIFY FAILED"), QString(),
-                    Buttons::Ok, MessageKind::Error});
-        ui.setText(Control::txtVerify, QString());
-        selecttext(Control::txtPass);
+    if (typed != asked.verify) {
+        events.tell({QCoreApplication::translate("MixRun", "PASSWORD VERIFY FAILED"), QString(),
+                     Buttons::Ok, MessageKind::Error});
+        events.verifyRefused();
+        selecttext();
         run.passerror = 1;
         return;
     }
@@ -189,41 +221,42 @@ void MixEngine::checkpass()
     if (key)
         wipeMemory(key->data(), static_cast<std::size_t>(key->size()));
     if (!problem.isEmpty()) {
-        ui.message({problem, QCoreApplication::translate("MixRun", "BAD PASS !"), Buttons::Ok,
-                    MessageKind::Error});
-        selecttext(Control::txtPass);
+        events.tell({problem, QCoreApplication::translate("MixRun", "BAD PASS !"), Buttons::Ok,
+                     MessageKind::Error});
+        selecttext();
         run.passerror = 1;
         return;
     }
     run.passerror = 0;
 }
 
-void MixEngine::selecttext(Control texttoselect)
+void MixEngine::selecttext()
 {
-    ui.setVisible(texttoselect, true);
-    ui.setEnabled(texttoselect, true);
-    ui.setFocus(texttoselect);
-    ui.setSelection(texttoselect, 0, static_cast<int>(ui.text(texttoselect).size()));
+    events.passwordToRetype();
 }
 
 bool MixEngine::multimix()
 {
     // int, not the 16-bit count itself, so a count of 32767 cannot overflow it.
-    for (int pass = 2; pass <= run.multi; ++pass) {
-        ui.setProgress(0);
-        ui.setText(Control::txtInput, run.newname);
+    for (int number = 2; number <= run.multi; ++number) {
+        if (stopped())
+            return false;
+        events.progressed(0);
+        inputText = run.newname;
         getpath();
         getnme();
+        events.passStarted(pass(number));
         if (!CRYPTFILE())
             return false;
-        if (ui.checkState(Control::chkFlush) == 1) {
+        if (asked.flush) {
             flushfile(run.filename);
             if (!deleteRead(run.filename, passRead))
                 return false;
-        } else if (ui.checkState(Control::chkDelete) == 1) {
+        } else if (asked.autoDelete) {
             if (!deleteRead(run.filename, passRead))
                 return false;
         }
+        events.passFinished(pass(number));
     }
     return true;
 }
@@ -236,6 +269,8 @@ void MixEngine::flushfile(const QString &path)
 
 bool MixEngine::deleteRead(const QString &path, const FileIdentity &read)
 {
+    if (stopped())
+        return false;
     if (files.remove(path, read, run.newname, passWritten))
         return true;
     tellFailure(QCoreApplication::translate("MixRun", "CANNOT DELETE THE FILE"), path,
@@ -250,7 +285,7 @@ void MixEngine::tellFailure(const QString &what, const QString &path, const QStr
     text += reason.isEmpty() ? QCoreApplication::translate("MixRun", "UNKNOWN ERROR")
                              : reason.toUpper();
     text += carriageReturn + QCoreApplication::translate("MixRun", "THE RUN WAS STOPPED.");
-    ui.message({text, title, Buttons::Ok, MessageKind::Error});
+    events.tell({text, title, Buttons::Ok, MessageKind::Error});
 }
 
 } // namespace vantrel

@@ -34,7 +34,7 @@ struct RunState {
     QString newname;      // full path of the current pass's output
     QString fle;          // flame without its last extension
     qint16 cancel = 0;    // 1 when the user declined to continue in this run
-    qint16 mode = 0;      // 1 Mix, 2 UnMix
+    qint16 mode = 0;      // mixMode or unmixMode (host/hostservices.h)
     qint16 xlgth = 0;     // characters in ext
     qint16 status = 0;    // progress divisor
     qint16 multi = 0;     // pass count

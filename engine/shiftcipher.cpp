@@ -77,7 +77,7 @@ qsizetype ByteShift::shift(char *bytes, qsizetype count, qsizetype next) const
 void MixEngine::ARRAYPASS()
 {
     // checkpass has made sure the password fits the code page and lgth.
-    run.password = singleByteText(ui.text(Control::txtPass)).value_or(QByteArray());
+    run.password = singleByteText(asked.password).value_or(QByteArray());
     run.lgth = static_cast<qint16>(run.password.size());
     run.passarray = QList<qint16>(run.lgth + 1, 0);
     // An int counter: a 16-bit one would wrap before passing a length of 32767.

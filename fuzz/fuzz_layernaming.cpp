@@ -10,7 +10,7 @@
 using namespace vantrel;
 using namespace vantrel::fuzzing;
 using vantrel::testing::ScriptedClock;
-using vantrel::testing::ScriptedUi;
+using vantrel::testing::ScriptedHost;
 
 namespace
 {
@@ -18,7 +18,7 @@ namespace
 const QString layerMark = QStringLiteral(".MX");
 
 struct Naming {
-    ScriptedUi ui;
+    ScriptedHost ui;
     ScriptedClock clock;
     DiskFiles disk;
     MixEngine engine{ui, disk, clock};
@@ -28,9 +28,11 @@ struct Naming {
     {
         ui.messages.clear();
         ui.answers = {answer};
-        ui.texts[Control::txtInput] = path;
+        RunRequest request;
+        request.input = path;
+        request.mode = static_cast<qint16>(mode);
+        engine.prepare(request);
         RunState &run = engine.state();
-        run.mode = static_cast<qint16>(mode);
         run.multi = passes;
         engine.getpath();
         engine.getnme();

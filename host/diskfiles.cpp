@@ -1,6 +1,6 @@
+#include "diskfiles.h"
 #include "fileblocks.h"
 #include "filenames.h"
-#include "hostservices.h"
 
 #include <QCoreApplication>
 #include <QDir>

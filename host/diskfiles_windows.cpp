@@ -1,5 +1,5 @@
+#include "diskfiles.h"
 #include "fileblocks.h"
-#include "hostservices.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -1,6 +1,7 @@
-// The engine's only view of the platform: the user-interface side, byte files
-// and the clock. The engine includes nothing of Qt Widgets; a window, a test
-// fixture or a benchmark supplies these services.
+// The engine's only view of the platform: what a run is asked to do and what
+// it tells of itself, byte files and the clock. The engine includes nothing of
+// Qt Widgets; the main window, the console program, a test fixture or a
+// benchmark supplies these services.
 #pragma once
 
 #include <QByteArray>
@@ -15,9 +16,13 @@ namespace vantrel
 // The title every box without a title of its own carries.
 inline const QString applicationTitle = QStringLiteral("VANTREL");
 
-// Answer codes of a Yes/No box.
+// Answer codes of a Yes/No box, as the run state keeps the last one.
 inline constexpr int answerYes = 6;
 inline constexpr int answerNo = 7;
+
+// The direction of a run, as the run state's mode holds it.
+inline constexpr qint16 mixMode = 1;
+inline constexpr qint16 unmixMode = 2;
 
 enum class Buttons { Ok, YesNo };
 
@@ -37,34 +42,80 @@ struct Message {
     MessageKind kind = MessageKind::Information;
 };
 
-// The main window's controls that the engine reads or sets, by name.
-enum class Control { txtInput, txtPass, txtVerify, cmbMulti, chkFlush, chkDelete };
+// A message's text with its lines broken by line feeds, as a toolkit's label
+// and a console break them.
+inline QString textLines(const Message &message)
+{
+    QString text = message.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar(13), QChar(10));
+    return text;
+}
 
-// The object name a window gives to a control.
-QString controlName(Control control);
+// The title a message is shown under.
+inline QString shownTitle(const Message &message)
+{
+    return message.title.isEmpty() ? applicationTitle : message.title;
+}
 
-class UserInterface
+// What the action button hands the engine: the main window's boxes as the
+// user left them. Filled once, before the run; the engine asks the host for
+// nothing else. The defaults are what the window shows when it loads.
+struct RunRequest {
+    QString input;                           // the input path's text
+    QString password;                        // becomes the key
+    QString verify;                          // only compared with password
+    QString passCount = QStringLiteral("1"); // read as the pass-count box is read
+    bool autoDelete = false;
+    bool flush = false;
+    qint16 mode = mixMode;
+};
+
+// One pass of a run: its number from 1, the run's pass count, and the files.
+struct Pass {
+    int number = 0;
+    int count = 0;
+    QString input;
+    QString output;
+};
+
+// A finished run: its last output, the seconds it took, and the message that
+// says so.
+struct RunEnd {
+    QString output;
+    float seconds = 0;
+    Message message;
+};
+
+// What a run tells its host as it goes. Only telling and asking need an
+// answer; a host takes up the rest as far as it shows them.
+class RunEvents
 {
 public:
-    virtual ~UserInterface() = default;
+    virtual ~RunEvents() = default;
 
-    // Modal; returns answerYes or answerNo for Yes/No, answerYes for OK.
-    virtual int message(const Message &message) = 0;
+    // A notice or a failure, with an OK button; modal.
+    virtual void tell(const Message &message) = 0;
+    // A Yes/No question; true for Yes. Modal.
+    virtual bool ask(const Message &question) = 0;
 
-    // Text of a text box or of the combo box.
-    virtual QString text(Control control) const = 0;
-    virtual void setText(Control control, const QString &text) = 0;
-    // Check state of a check box: 0 unchecked, 1 checked.
-    virtual int checkState(Control control) const = 0;
+    virtual void passStarted(const Pass &) {}
+    // The bar's value, 0 to 100; back to 0 between passes and after a run.
+    virtual void progressed(float) {}
+    // The next pass, if any, takes its output as input.
+    virtual void passFinished(const Pass &) {}
+    virtual void runFinished(const RunEnd &) {}
 
-    // A text box's visibility, enabled state, focus and selection.
-    virtual void setVisible(Control control, bool visible) = 0;
-    virtual void setEnabled(Control control, bool enabled) = 0;
-    virtual void setFocus(Control control) = 0;
-    virtual void setSelection(Control control, int start, int length) = 0;
+    // The password box wants typing in: it was empty.
+    virtual void passwordMissing() {}
+    // The verification did not match: it is to be typed again, from empty.
+    virtual void verifyRefused() {}
+    // The whole password is to be selected for retyping.
+    virtual void passwordToRetype() {}
 
-    // Value of the progress bar, range 0 to 100.
-    virtual void setProgress(float value) = 0;
+    // Asked before each piece, pass and deletion: true stops the run there,
+    // dropping the output in progress, without a message.
+    virtual bool stopRequested() const { return false; }
 };
 
 // What tells one file from another: the file a name refers to, and the state
@@ -136,28 +187,6 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual float secondsSinceMidnight() const = 0;
-};
-
-// Byte files on the local disk: outputs are written beside their final name
-// and moved into place when complete.
-class DiskFiles : public ByteFiles
-{
-public:
-    std::unique_ptr<InputFile> openRead(const QString &path) override;
-    std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override;
-    bool remove(const QString &path, const FileIdentity &expected, const QString &output,
-                const FileIdentity &written) override;
-    QString errorString() const override { return lastError; }
-    QChar separator() const override;
-
-private:
-    QString lastError;
-};
-
-class SystemClock : public Clock
-{
-public:
-    float secondsSinceMidnight() const override;
 };
 
 } // namespace vantrel

@@ -1,4 +1,4 @@
-#include "hostservices.h"
+#include "systemclock.h"
 
 #include <QTime>
 

@@ -1,8 +1,9 @@
-// A scripted user-interface host and a run fixture on a temporary folder, so
+// A scripted host and a run fixture on a temporary folder, so
 // the engine runs on real files with no window.
 #pragma once
 
 #include "engine/mixengine.h"
+#include "host/diskfiles.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,56 +18,58 @@
 namespace vantrel::testing
 {
 
-// Answers questions from a script and records what the engine shows.
-class ScriptedUi : public UserInterface
+// Answers questions from a script and records what the engine tells.
+class ScriptedHost : public RunEvents
 {
 public:
-    QMap<Control, QString> texts;
-    QMap<Control, int> checks;
-    QList<int> answers;                             // answers to Yes/No boxes, first to last
+    QList<int> answers;                             // answer codes for questions, first to last
     QList<Message> messages;                        // every box shown, in order
     QList<float> progress;                          // every value handed to the bar
     std::function<void(const Message &)> onMessage; // runs as a box is shown
     std::function<void(float)> onProgress;          // runs as the bar is set
-    Control focus = Control::cmbMulti;
-    bool focusSet = false;
-    int selectionStart = -1;
-    int selectionLength = -1;
+    QList<Pass> passesStarted;
+    QList<RunEnd> ends;
+    // What the main window's input box shows: the request's path, then the
+    // output of each pass another pass follows.
+    QString inputBox;
+    bool passwordFocused = false;  // the focus went to the password box
+    bool passwordSelected = false; // the whole password was selected for retyping
+    bool verifyEmptied = false;
     int unansweredQuestions = 0;
 
-    int message(const Message &shown) override
+    void tell(const Message &shown) override { show(shown); }
+    bool ask(const Message &question) override
     {
-        messages.append(shown);
-        if (onMessage)
-            onMessage(shown);
-        if (shown.buttons == Buttons::Ok)
-            return answerYes; // what the window's OK box returns
+        show(question);
         if (answers.isEmpty()) {
             ++unansweredQuestions;
-            return answerNo;
+            return false;
         }
-        return answers.takeFirst();
+        return answers.takeFirst() == answerYes;
     }
-    QString text(Control control) const override { return texts.value(control); }
-    void setText(Control control, const QString &text) override { texts[control] = text; }
-    int checkState(Control control) const override { return checks.value(control); }
-    void setVisible(Control, bool) override {}
-    void setEnabled(Control, bool) override {}
-    void setFocus(Control control) override
-    {
-        focus = control;
-        focusSet = true;
-    }
-    void setSelection(Control, int start, int length) override
-    {
-        selectionStart = start;
-        selectionLength = length;
-    }
-    void setProgress(float value) override
+    void passStarted(const Pass &pass) override { passesStarted.append(pass); }
+    void progressed(float value) override
     {
         progress.append(value);
         if (onProgress)
             onProgress(value);
+    }
+    void passFinished(const Pass &pass) override
+    {
+        if (pass.number < pass.count)
+            inputBox = pass.output;
+    }
+    void runFinished(const RunEnd &end) override
+    {
+        ends.append(end);
+        show(end.message);
+    }
+    void passwordMissing() override { passwordFocused = true; }
+    void verifyRefused() override { verifyEmptied = true; }
+    void passwordToRetype() override
+    {
+        passwordFocused = true;
+        passwordSelected = true;
     }
 
     QStringList titles() const
@@ -84,6 +87,14 @@ public:
             if (steps.isEmpty() || steps.last() != value)
                 steps.append(value);
         return steps;
+    }
+
+private:
+    void show(const Message &shown)
+    {
+        messages.append(shown);
+        if (onMessage)
+            onMessage(shown);
     }
 };
 
@@ -119,11 +130,12 @@ class RunFixture
 {
 public:
     QTemporaryDir dir;
-    ScriptedUi ui;
+    ScriptedHost ui;
     ScriptedClock clock;
     DiskFiles disk;
     ByteFiles *files = &disk;
     MixEngine engine;
+    RunRequest request; // the boxes as the action button finds them
 
     RunFixture() : RunFixture(nullptr) {}
     explicit RunFixture(ByteFiles *otherFiles)
@@ -158,25 +170,25 @@ public:
     void ask(const QString &inputName, const QString &password, int mode, const QString &passes,
              bool autoDelete = false, bool flush = false)
     {
-        ui.texts[Control::txtInput] = inputName.isEmpty() ? QString() : path(inputName);
-        ui.texts[Control::txtPass] = password;
-        ui.texts[Control::txtVerify] = password;
-        ui.texts[Control::cmbMulti] = passes;
-        ui.checks[Control::chkDelete] = autoDelete ? 1 : 0;
-        ui.checks[Control::chkFlush] = flush ? 1 : 0;
-        engine.state().mode = static_cast<qint16>(mode);
+        request.input = inputName.isEmpty() ? QString() : path(inputName);
+        request.password = password;
+        request.verify = password;
+        request.passCount = passes;
+        request.autoDelete = autoDelete;
+        request.flush = flush;
+        request.mode = static_cast<qint16>(mode);
     }
 
-    void run() { engine.cmdMix_Click(); }
+    void run()
+    {
+        ui.inputBox = request.input;
+        engine.cmdMix_Click(request);
+    }
+    // Takes the request for procedures called one by one.
+    void prepare() { engine.prepare(request); }
 
 private:
-    void setDefaults()
-    {
-        // What the main window's load handler and defaults leave.
-        engine.state().multi = 1;
-        engine.state().mode = 1;
-        ui.texts[Control::cmbMulti] = QStringLiteral("1");
-    }
+    void setDefaults() { engine.loadDefaults(); }
 };
 
 // Bytes 0 to 255 repeated up to the given size, so every code is present.

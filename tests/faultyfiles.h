@@ -3,7 +3,7 @@
 // in which a run opens, commits and removes files.
 #pragma once
 
-#include "host/hostservices.h"
+#include "host/diskfiles.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -40,21 +40,20 @@ QByteArray layer(int n, const QString &password = firstPassword)
 // Another run of the program on the same folder, as a second window or a
 // second vantrel-cli would make it.
 struct OtherRun {
-    ScriptedUi ui;
+    ScriptedHost ui;
     ScriptedClock clock;
     DiskFiles disk;
     MixEngine engine{ui, disk, clock};
 
     void run(const QString &input, const QString &password, int mode)
     {
-        ui.texts[Control::txtInput] = input;
-        ui.texts[Control::txtPass] = password;
-        ui.texts[Control::txtVerify] = password;
-        ui.texts[Control::cmbMulti] = QStringLiteral("1");
-        ui.checks[Control::chkDelete] = 1;
-        engine.state().multi = 1;
-        engine.state().mode = static_cast<qint16>(mode);
-        engine.cmdMix_Click();
+        RunRequest request;
+        request.input = input;
+        request.password = password;
+        request.verify = password;
+        request.autoDelete = true;
+        request.mode = static_cast<qint16>(mode);
+        engine.cmdMix_Click(request);
     }
 };
 

@@ -277,6 +277,9 @@ private:
         return found;
     }
     void click(const char *name) { clickIndicator(child<QAbstractButton>(name)); }
+    // Presses the action button and waits for the run, which goes on a
+    // thread of its own, to end; false if it never does.
+    [[nodiscard]] bool clickMix();
     void reopenOn(const QString &file);
     QString selectedLevel() const;
 
@@ -300,6 +303,13 @@ void TestFrmMain::cleanup()
     delete window;
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
+}
+
+bool TestFrmMain::clickMix()
+{
+    QSignalSpy ended(window.data(), &frmMain::runEnded);
+    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    return !ended.isEmpty() || ended.wait(60000);
 }
 
 QString TestFrmMain::selectedLevel() const
@@ -742,7 +752,7 @@ void TestFrmMain::layerFileOpensReadyToUnmix()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pw 7"));
     QTest::keyClicks(child<QLineEdit>("txtVerify"), QStringLiteral("pw 7"));
     BoxAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QVERIFY(clickMix());
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
     QCOMPARE(readFile(dir.filePath(QStringLiteral("plan.txt"))), plain);
 }
@@ -798,7 +808,7 @@ void TestFrmMain::namesNotUtf8Open()
     QTest::keyClicks(child<QLineEdit>("txtPass"), QString::fromLatin1(password));
     QTest::keyClicks(child<QLineEdit>("txtVerify"), QString::fromLatin1(password));
     BoxAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QVERIFY(clickMix());
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
     QList<QByteArray> expected{name, output};
     std::sort(expected.begin(), expected.end());
@@ -944,7 +954,7 @@ void TestFrmMain::namesNotUtf8Dropped()
     QCOMPARE(input->text(), fileNameText(file));
 
     BoxAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QVERIFY(clickMix());
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
     QCOMPARE(readByteNamed(file + ".MX1"), mixed("dropped", "pw"));
 #endif
@@ -989,7 +999,7 @@ void TestFrmMain::filesOnAShare()
     child<QLineEdit>("txtPass")->setText(QStringLiteral("pw"));
     child<QLineEdit>("txtVerify")->setText(QStringLiteral("pw"));
     BoxAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QVERIFY(clickMix());
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
     QCOMPARE(readFile(staged.local + QStringLiteral("/plan.txt.MX1")), mixed(plain, "pw"));
     QCOMPARE(readFile(staged.local + QStringLiteral("/plan.txt")), plain);
@@ -1131,7 +1141,7 @@ void TestFrmMain::passwordChecks()
     child<QLineEdit>("txtVerify")->setText(verify);
 
     BoxAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QVERIFY(clickMix());
     QCOMPARE(answerer.shown.size(), 1);
     QCOMPARE(answerer.shown[0].title, title);
     QCOMPARE(answerer.shown[0].text, text);
@@ -1203,7 +1213,7 @@ void TestFrmMain::wholeRuns()
     QTest::keyClicks(child<QLineEdit>("txtVerify"), QString::fromLatin1(password));
 
     BoxAnswerer answerer;
-    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QVERIFY(clickMix());
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
     QVERIFY2(answerer.shown[0].text.startsWith(QStringLiteral("DONE in ")) &&
                  answerer.shown[0].text.endsWith(QStringLiteral(" seconds!")),
@@ -1231,7 +1241,7 @@ void TestFrmMain::progressMovesDuringRun()
     QList<int> atDone;
     BoxAnswerer answerer;
     answerer.whileShown = [&] { atDone = watcher.paintedValues; };
-    QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+    QVERIFY(clickMix());
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
 
     // Painted while the run held the event loop, not only once it let go.
@@ -1250,7 +1260,7 @@ void TestFrmMain::layerQuestionBox()
 
     {
         BoxAnswerer answerer({No});
-        QTest::mouseClick(child<QPushButton>("cmdMix"), Qt::LeftButton);
+        QVERIFY(clickMix());
         QCOMPARE(answerer.shown.size(), 1);
         const ShownBox &box = answerer.shown[0];
         QCOMPARE(box.title, QStringLiteral("ALREADY MIXED !"));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -83,7 +84,10 @@ void tst_germandesktop::runMessageInGerman()
     input.close();
     window->findChild<QLineEdit *>(QStringLiteral("txtInput"))->setText(input.fileName());
     BoxAnswerer answerer;
+    // The run goes on a thread of its own; its end comes as a signal.
+    QSignalSpy ended(window.get(), &frmMain::runEnded);
     window->findChild<QPushButton *>(QStringLiteral("cmdMix"))->click();
+    QVERIFY(ended.wait(60000));
 
     QCOMPARE(answerer.titles(), QStringList{QStringLiteral("PASSWORT FEHLT")});
     QCOMPARE(answerer.shown.first().text, QStringLiteral("BITTE EIN PASSWORT EINGEBEN"));

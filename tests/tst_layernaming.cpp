@@ -97,7 +97,8 @@ void TestLayerNaming::outputNames()
     RunFixture fixture;
     // A dot in the folder must not count as an extension.
     const QString folder = fixture.path(QStringLiteral("old.MX1.folder")) + QDir::separator();
-    fixture.ui.texts[Control::txtInput] = folder + name;
+    fixture.request.input = folder + name;
+    fixture.prepare();
     if (answer != 0)
         fixture.ui.answers.append(answer);
     RunState &run = fixture.engine.state();
@@ -225,7 +226,8 @@ void TestLayerNaming::pathSplitsAtTheLastSeparator()
     QFETCH(QString, output);
 
     RunFixture fixture;
-    fixture.ui.texts[Control::txtInput] = input;
+    fixture.request.input = input;
+    fixture.prepare();
     fixture.ui.answers.append(answerYes);
     fixture.engine.getpath();
     const RunState &run = fixture.engine.state();

@@ -88,7 +88,7 @@ void TestMixRun::inputCheck()
 #endif
     fixture.ask(input, secret, 1, QStringLiteral("1"));
     if (QDir::isAbsolutePath(input))
-        fixture.ui.texts[Control::txtInput] = input;
+        fixture.request.input = input;
     fixture.run();
 
     QCOMPARE(fixture.ui.messages.size(), 1);
@@ -133,16 +133,15 @@ void TestMixRun::emptyPassword()
     RunFixture fixture;
     fixture.write(QStringLiteral("a.txt"), "text");
     fixture.ask(QStringLiteral("a.txt"), QString(), 1, QStringLiteral("1"));
-    fixture.ui.texts[Control::txtVerify] = QStringLiteral("kept");
+    fixture.request.verify = QStringLiteral("kept");
     fixture.run();
 
     QCOMPARE(fixture.ui.messages.size(), 1);
     QCOMPARE(fixture.ui.messages.first().text, QStringLiteral("PLEASE ENTER A PASSWORD"));
     QCOMPARE(fixture.ui.messages.first().title, QStringLiteral("NEED PASS"));
-    QVERIFY(fixture.ui.focusSet);
-    QCOMPARE(fixture.ui.focus, Control::txtPass);
-    QCOMPARE(fixture.ui.selectionStart, -1);
-    QCOMPARE(fixture.ui.texts[Control::txtVerify], QStringLiteral("kept"));
+    QVERIFY(fixture.ui.passwordFocused);
+    QVERIFY(!fixture.ui.passwordSelected);
+    QVERIFY(!fixture.ui.verifyEmptied);
     QCOMPARE(fixture.engine.state().passerror, 1);
     QCOMPARE(fixture.names(), QStringList{QStringLiteral("a.txt")});
 }
@@ -161,7 +160,7 @@ void TestMixRun::mismatchedPassword()
     RunFixture fixture;
     fixture.write(QStringLiteral("a.txt"), "text");
     fixture.ask(QStringLiteral("a.txt"), secret, 1, QStringLiteral("1"));
-    fixture.ui.texts[Control::txtVerify] = verify;
+    fixture.request.verify = verify;
     fixture.run();
 
     QCOMPARE(fixture.ui.messages.size(), 1);
@@ -169,10 +168,9 @@ void TestMixRun::mismatchedPassword()
     QCOMPARE(shown.text, QStringLiteral("PASSWORD VERIFY FAILED"));
     QVERIFY(shown.title.isEmpty()); // the box carries the application's title
     QCOMPARE(shown.buttons, Buttons::Ok);
-    QCOMPARE(fixture.ui.texts[Control::txtVerify], QString());
-    QCOMPARE(fixture.ui.focus, Control::txtPass);
-    QCOMPARE(fixture.ui.selectionStart, 0);
-    QCOMPARE(fixture.ui.selectionLength, secret.size());
+    QVERIFY(fixture.ui.verifyEmptied);
+    QVERIFY(fixture.ui.passwordFocused);
+    QVERIFY(fixture.ui.passwordSelected);
     QCOMPARE(fixture.engine.state().passerror, 1);
     QCOMPARE(fixture.names(), QStringList{QStringLiteral("a.txt")});
 }
@@ -263,7 +261,7 @@ void TestMixRun::severalPasses()
     QCOMPARE(fixture.read(QStringLiteral("report.doc.MX3")),
              mixed(mixed(mixed(original, key), key), key));
     // The box shows the last pass's input, not the final output.
-    QCOMPARE(fixture.ui.texts[Control::txtInput], fixture.path(QStringLiteral("report.doc.MX2")));
+    QCOMPARE(fixture.ui.inputBox, fixture.path(QStringLiteral("report.doc.MX2")));
     // Each pass starts the bar afresh, and the run leaves it at 0.
     QCOMPARE(fixture.ui.progress.count(0.0f), 3);
     QCOMPARE(fixture.ui.progress.last(), 0.0f);
@@ -371,7 +369,7 @@ void TestMixRun::stoppedRunKeepsEarlierFields()
     const RunState before = fixture.engine.state();
 
     fixture.ask(QStringLiteral("b.txt"), secret, 1, QStringLiteral("1"));
-    fixture.ui.texts[Control::txtVerify] = QStringLiteral("typo");
+    fixture.request.verify = QStringLiteral("typo");
     fixture.run();
 
     const RunState &after = fixture.engine.state();

@@ -123,7 +123,8 @@ void TestShiftCipher::keyTableHoldsCodePageCodes()
     QFETCH(QString, password);
     QFETCH(QList<qint16>, codes);
     RunFixture fixture;
-    fixture.ui.texts[Control::txtPass] = password;
+    fixture.request.password = password;
+    fixture.prepare();
     fixture.engine.ARRAYPASS();
     const RunState &run = fixture.engine.state();
     QCOMPARE(run.lgth, codes.size());

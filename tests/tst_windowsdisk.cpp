@@ -274,7 +274,7 @@ void TestWindowsDisk::pathFormsWriteBesideTheInput()
     // Two passes with Auto delete: the second reads a path the engine made,
     // and both removals go through the same form.
     fixture.ask(QString(), password, 1, QStringLiteral("2"), true);
-    fixture.ui.texts[Control::txtInput] = input;
+    fixture.request.input = input;
     fixture.run();
     QDir::setCurrent(working);
 
@@ -307,10 +307,9 @@ void TestWindowsDisk::devicesAndFoldersAreRefused()
                                            PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
     QVERIFY(pipe != INVALID_HANDLE_VALUE);
     fixture.ask(QString(), password, 1, QStringLiteral("1"));
-    fixture.ui.texts[Control::txtInput] =
-        input.contains(QStringLiteral("%1"))
-            ? input.arg(QDir::toNativeSeparators(fixture.dir.path()))
-            : input;
+    fixture.request.input = input.contains(QStringLiteral("%1"))
+                                ? input.arg(QDir::toNativeSeparators(fixture.dir.path()))
+                                : input;
     fixture.run();
     ::CloseHandle(pipe);
 
@@ -515,7 +514,7 @@ void TestWindowsDisk::runsMeetAnotherProgram()
     };
     // A value above 0 comes from a walk: the pass has its input open.
     fixture.ui.onProgress = [&](float value) {
-        if (value > 0 && fixture.ui.texts[Control::txtInput].endsWith(u'/' + each.when))
+        if (value > 0 && fixture.ui.inputBox.endsWith(u'/' + each.when))
             act();
     };
     fixture.ui.answers = {answerYes};

@@ -6,6 +6,7 @@
 #include "host/filenames.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -93,8 +94,9 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent)
     buildControls();
     // After the controls, which gives the icon's pictures the time to be read.
     setWindowIcon(programIcon());
-    host = std::make_unique<QtUserInterface>(*this);
+    host = std::make_unique<WindowHost>(*this);
     engine = std::make_unique<MixEngine>(*host, disk, clock);
+    connect(host.get(), &WindowHost::finished, this, &frmMain::afterRun);
     connectHandlers();
     applyTabOrder();
     takeFileDrops();
@@ -111,6 +113,8 @@ frmMain::~frmMain()
     // closes it too, as every window closes when the program quits.
     if (openHelp)
         openHelp->close();
+    // The run's thread works on the engine: it goes first.
+    host.reset();
 }
 
 void frmMain::buildControls()
@@ -361,28 +365,77 @@ void frmMain::setChecked(QCheckBox *box, bool checked)
 void frmMain::Form_Load()
 {
     select(optMedium);
-    state().multi = 1;
-    state().mode = 1;
+    engine->loadDefaults();
     setFixedWidth(pixels(outerWidthTwips - frameWidthTwips));
 }
 
 void frmMain::optMix_Click()
 {
-    state().mode = 1;
+    state().mode = mixMode;
     cmdMix->setText(tr("&MIX"));
     cmdMix->setEnabled(true);
 }
 
 void frmMain::optUnMix_Click()
 {
-    state().mode = 2;
+    state().mode = unmixMode;
     cmdMix->setText(tr("&UnMIX"));
     cmdMix->setEnabled(true);
 }
 
 void frmMain::cmdMix_Click()
 {
-    engine->cmdMix_Click();
+    if (host->running())
+        return;
+    const RunRequest request{
+        txtInput->text(),       txtPass->text(),       txtVerify->text(), cmbMulti->currentText(),
+        chkDelete->isChecked(), chkFlush->isChecked(), state().mode};
+    lockRunControls();
+    host->start(*engine, request);
+}
+
+void frmMain::lockRunControls()
+{
+    focusBeforeRun = focusWidget();
+    lockedControls.clear();
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{optMix, optUnMix, cmbMulti, cmdInput, txtInput, txtPass,
+                                          txtVerify, fraOptions, chkDelete, chkFlush, cmdMix}) {
+        lockedControls.append({control, control->isEnabled()});
+        control->setEnabled(false);
+    }
+}
+
+void frmMain::unlockRunControls()
+{
+    for (const auto &[control, enabled] : lockedControls)
+        if (control)
+            control->setEnabled(enabled);
+    lockedControls.clear();
+    // Where the user was, unless the run sent them to the password.
+    if (focusBeforeRun && !host->focusedPassword())
+        focusBeforeRun->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::afterRun()
+{
+    unlockRunControls();
+    emit runEnded();
+    if (exitAfterRun)
+        cmdExit_Click();
+    else if (closeAfterRun)
+        close();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (host->running()) {
+        closeAfterRun = true;
+        host->stop();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmMain::cmdInput_Click()
@@ -440,6 +493,11 @@ void frmMain::placeBeside(QWidget *other) const
 
 void frmMain::cmdExit_Click()
 {
+    if (host->running()) {
+        exitAfterRun = true;
+        host->stop();
+        return;
+    }
     if (openPicker)
         openPicker->close();
     close();
@@ -462,9 +520,9 @@ void frmMain::optHigh_Click()
 {
     state().highcheck = 1;
     state().verflush = static_cast<qint16>(
-        host->message({tr("This option will flush & delete the original file.") + QChar(13) +
-                           tr("Are you sure you want to do this ?"),
-                       tr("VERIFY"), Buttons::YesNo, MessageKind::Question}));
+        showMessage(this, {tr("This option will flush & delete the original file.") + QChar(13) +
+                               tr("Are you sure you want to do this ?"),
+                           tr("VERIFY"), Buttons::YesNo, MessageKind::Question}));
     if (state().verflush == answerYes) {
         setChecked(chkFlush, true);
         setChecked(chkDelete, true);
@@ -479,8 +537,8 @@ void frmMain::optHigh_Click()
 void frmMain::chkFlush_Click()
 {
     if (chkFlush->isChecked()) {
-        host->message({tr("FLUSH option not yet implemented. Auto-delete option works"),
-                       tr("NOT YET ACTIVE"), Buttons::Ok, MessageKind::Information});
+        showMessage(this, {tr("FLUSH option not yet implemented. Auto-delete option works"),
+                           tr("NOT YET ACTIVE"), Buttons::Ok, MessageKind::Information});
         if (optMedium->isChecked())
             select(optHigh);
         setChecked(chkDelete, true);

@@ -3,10 +3,13 @@
 // button and the progress bar. It owns the run state for its whole life.
 #pragma once
 
-#include "engine/mixengine.h"
 #include "frmhelp.h"
 #include "frmselect.h"
-#include "qtuserinterface.h"
+#include "windowhost.h"
+
+#include "engine/mixengine.h"
+#include "host/diskfiles.h"
+#include "host/systemclock.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +18,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -57,6 +61,9 @@ public:
     // The help window opened by Help or F1, while it is open.
     frmHelp *help() const { return openHelp; }
 
+    // Whether a run started by the action button is still going.
+    bool running() const { return host->running(); }
+
     void Form_Load();
     void optMix_Click();
     void optUnMix_Click();
@@ -71,7 +78,13 @@ public:
     void chkDelete_Click();
     void clearflush();
 
+signals:
+    // A run has ended and the window's controls are back.
+    void runEnded();
+
 protected:
+    // During a run the close box stops it first.
+    void closeEvent(QCloseEvent *event) override;
     // One local file dropped anywhere on the window names the input file.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -96,6 +109,11 @@ private:
     void select(QRadioButton *option);
     void setChecked(QCheckBox *box, bool checked);
     void runHandler(QAbstractButton *button);
+
+    // The controls that would change a run take no input while it goes.
+    void lockRunControls();
+    void unlockRunControls();
+    void afterRun();
 
     QRadioButton *optMix = nullptr;
     QRadioButton *optUnMix = nullptr;
@@ -122,10 +140,16 @@ private:
 
     DiskFiles disk;
     SystemClock clock;
-    std::unique_ptr<QtUserInterface> host;
+    std::unique_ptr<WindowHost> host;
     std::unique_ptr<MixEngine> engine;
     QPointer<frmSelect> openPicker;
     QPointer<frmHelp> openHelp;
+
+    // What a run found locked, and what ends the window once it stops.
+    QList<std::pair<QPointer<QWidget>, bool>> lockedControls;
+    QPointer<QWidget> focusBeforeRun;
+    bool exitAfterRun = false;
+    bool closeAfterRun = false;
 };
 
 } // namespace vantrel

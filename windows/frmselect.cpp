@@ -1,6 +1,6 @@
 #include "frmselect.h"
 
-#include "qtuserinterface.h"
+#include "windowhost.h"
 #include "windowlook.h"
 
 #include <QComboBox>
