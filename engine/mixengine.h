@@ -4,71 +4,15 @@
 // host services.
 #pragma once
 
-#include "codepage.h"
 #include "runstate.h"
+#include "shiftcipher.h"
 
 #include "../host/hostservices.h"
 
 #include <optional>
-#include <vector>
 
 namespace vantrel
 {
-
-// Codes 32 to 255 form the ring the shift turns; codes below it never change.
-inline constexpr int ringStart = 32;
-inline constexpr int ringSize = 224;
-
-// The byte shift of one character, for key entries 0 to 255. Inline and in
-// 16-bit arithmetic (no sum leaves -256 to 511), so the piece walk's loop
-// becomes vector instructions that shift eight bytes at a time.
-inline char MIXCHAR(char ch, qint16 key)
-{
-    const qint16 code = static_cast<unsigned char>(ch);
-    qint16 c = code >= ringStart ? qint16(code + key) : code;
-    c = c > 255 ? qint16(c - ringSize) : c;
-    // A key entry above 224 can need a second turn; up to 224 one is enough.
-    c = c > 255 ? qint16(c - ringSize) : c;
-    return static_cast<char>(c);
-}
-
-inline char UNMIXCHAR(char ch, qint16 key)
-{
-    const qint16 code = static_cast<unsigned char>(ch);
-    qint16 c = code >= ringStart ? qint16(code - key) : code;
-    c = c < ringStart && code >= ringStart ? qint16(c + ringSize) : c;
-    // Undoes the second turn MIXCHAR takes for key entries above 224.
-    c = c < ringStart && code >= ringStart ? qint16(c + ringSize) : c;
-    return static_cast<char>(c);
-}
-
-// The shift of whole runs of bytes, the same as MIXCHAR or UNMIXCHAR byte by
-// byte, with the key turned into what 8-bit lanes need: for each entry, how
-// far it moves a code round the ring and where that move wraps. The tables
-// run on past the key's end, so every entry starts a stretch of entries
-// lying side by side, and the compiler makes vector instructions of it.
-class ByteShift
-{
-public:
-    ByteShift(const QList<qint16> &passarray, qint16 lgth, bool unmix);
-    ~ByteShift(); // the tables spell out the key: they are cleared
-    ByteShift(const ByteShift &) = delete;
-    ByteShift &operator=(const ByteShift &) = delete;
-
-    // Shifts count bytes, the first by key entry next (counted from 0, so
-    // entry next + 1 of passarray); returns the entry the byte after them
-    // would meet.
-    qsizetype shift(char *bytes, qsizetype count, qsizetype next) const;
-
-private:
-    qsizetype length;
-    std::vector<quint8> moves; // entry i: the move round the ring, 0 to 223
-    std::vector<quint8> wraps; // entry i: where the move wraps, 224 - moves[i]
-};
-
-// Overwrites memory that held a key, in a way the compiler cannot drop as a
-// store nobody reads.
-void wipeMemory(void *data, std::size_t size);
 
 // The pass count in a pass-count text: the number at its start, blanks
 // skipped, halves rounded to the even neighbour; 0 when the text holds no

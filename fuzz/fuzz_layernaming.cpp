@@ -38,7 +38,7 @@ struct Naming {
         engine.getnme();
 
         FUZZ_CHECK(run.filename == path);
-        FUZZ_CHECK(run.pth + run.flame == path || mode == 2);
+        FUZZ_CHECK(run.pth + run.flame == path || mode == unmixMode);
         const QString question =
             questionFor(path.mid(path.lastIndexOf(disk.separator()) + 1), mode, passes);
         FUZZ_CHECK_EQUAL(ui.titles(), question.isEmpty() ? QStringList() : QStringList{question});
@@ -61,7 +61,7 @@ struct Naming {
         const QString ext = fileName.mid(dot);
         const bool mixed = ext.size() == 4 && ext.startsWith(layerMark) && ext.back() >= u'1' &&
                            ext.back() <= u'9';
-        if (mode == 1)
+        if (mode == mixMode)
             return mixed ? QStringLiteral("ALREADY MIXED !") : QString();
         return mixed ? QString() : QStringLiteral("FILE NOT MIXED !");
     }
@@ -87,7 +87,7 @@ int layerOf(const QString &fileName)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const int firstMode = input.byte() % 2 == 0 ? 1 : 2;
+    const int firstMode = input.byte() % 2 == 0 ? mixMode : unmixMode;
     const auto anyPasses = static_cast<qint16>(input.word());
     const int answer = input.byte() % 2 == 0 ? answerYes : answerNo;
     const int passes = 1 + input.byte() % 9;
@@ -103,9 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const RunState &run = naming.engine.state();
     const QString fileName = run.filename.mid(run.pth.size());
     const int layer = layerOf(fileName);
-    const int lastLayer = firstMode == 1 ? layer + passes : layer - passes;
+    const int lastLayer = firstMode == mixMode ? layer + passes : layer - passes;
     const bool plainStaysPlain =
-        firstMode == 1 || lastLayer > 0 || layerOf(fileName.left(fileName.size() - 4)) == 0;
+        firstMode == mixMode || lastLayer > 0 || layerOf(fileName.left(fileName.size() - 4)) == 0;
     const bool undoable = layer >= 0 && lastLayer >= 0 && lastLayer <= 9 && plainStaysPlain;
     QString name = path;
     for (int pass = 1; pass <= passes; ++pass) {
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         name = naming.engine.state().newname;
     }
     for (int pass = 1; pass <= passes; ++pass) {
-        naming.name(name, 3 - firstMode, static_cast<qint16>(passes), answerYes);
+        naming.name(name, mixMode + unmixMode - firstMode, static_cast<qint16>(passes), answerYes);
         name = naming.engine.state().newname;
     }
     if (undoable)

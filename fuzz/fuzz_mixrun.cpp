@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fixture.write(QStringLiteral("mixed/x.doc"), original);
 
     const QStringList mixTitles =
-        runWith(fixture, QStringLiteral("mixed/x.doc"), password, 1, options);
+        runWith(fixture, QStringLiteral("mixed/x.doc"), password, mixMode, options);
     const std::optional<QByteArray> key = singleByteText(password);
     const bool usable = !password.isEmpty() && key;
     if (!usable) {
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(QFile::rename(fixture.path(QStringLiteral("mixed/") + topLayer),
                              fixture.path(QStringLiteral("unmixed/") + topLayer)));
     const QStringList unmixTitles =
-        runWith(fixture, QStringLiteral("unmixed/") + topLayer, password, 2, options);
+        runWith(fixture, QStringLiteral("unmixed/") + topLayer, password, unmixMode, options);
     FUZZ_CHECK_EQUAL(unmixTitles, QStringList{"DONE !"});
     FUZZ_CHECK_EQUAL(namesIn(fixture, QStringLiteral("unmixed")), namesAfter(options, false));
     FUZZ_CHECK(fixture.read(QStringLiteral("unmixed/x.doc")) == original);
