@@ -19,113 +19,187 @@ QString optionName(const QString &argument)
     return argument.left(2);
 }
 
+// The arguments after the command, walked front to back.
+class Parser
+{
+public:
+    explicit Parser(const QStringList &arguments) : arguments(arguments) {}
+
+    ParsedArguments parsed;
+
+    // False once parsing has to stop: an error, or --help.
+    bool parseOptions();
+    void finish();
+
+private:
+    bool takeArgument(const QString &argument);
+    // An option's value follows it, or is joined to it as -nVALUE or
+    // --name=VALUE; nothing, with the error set, when it is missing.
+    std::optional<QString> value(const QString &shortName, const QString &longName);
+
+    bool passes();
+    bool passwordFile();
+    bool help();
+    bool refusePassword();
+    bool unknown();
+    bool fail(const QString &error)
+    {
+        parsed.error = error;
+        return false;
+    }
+
+    const QStringList &arguments;
+    qsizetype at = 1;
+    QString argument;
+    bool onlyFiles = false;
+    bool sawYes = false;
+    bool sawNo = false;
+};
+
+bool Parser::parseOptions()
+{
+    for (; at < arguments.size(); ++at)
+        if (!takeArgument(arguments.at(at)))
+            return false;
+    return true;
+}
+
+bool Parser::takeArgument(const QString &each)
+{
+    argument = each;
+    if (onlyFiles || argument == u"-" || !argument.startsWith(u'-')) {
+        parsed.options.files.append(argument);
+        return true;
+    }
+    const QString name = optionName(argument);
+    if (argument == u"--")
+        onlyFiles = true;
+    else if (name == u"-n" || name == u"--passes")
+        return passes();
+    else if (name == u"--password-file")
+        return passwordFile();
+    else if (argument == u"--delete")
+        parsed.options.settings.autoDelete = true;
+    else if (argument == u"--yes")
+        sawYes = true;
+    else if (argument == u"--no")
+        sawNo = true;
+    else if (argument == u"--help" || argument == u"-h")
+        return help();
+    else if (name == u"--password" || name == u"-p")
+        return refusePassword();
+    else
+        return unknown();
+    return true;
+}
+
+std::optional<QString> Parser::value(const QString &shortName, const QString &longName)
+{
+    if (argument == shortName || argument == longName) {
+        if (at + 1 < arguments.size())
+            return arguments.at(++at);
+        fail(QCoreApplication::translate("ConsoleOptions", "option '%1' needs a value")
+                 .arg(argument));
+        return std::nullopt;
+    }
+    if (!shortName.isEmpty() && argument.startsWith(shortName) &&
+        !argument.startsWith(QStringLiteral("--")))
+        return argument.mid(shortName.size());
+    return argument.mid(longName.size() + 1);
+}
+
+bool Parser::passes()
+{
+    const std::optional<QString> count = value(QStringLiteral("-n"), QStringLiteral("--passes"));
+    if (count)
+        parsed.options.settings.passCount = *count;
+    return count.has_value();
+}
+
+bool Parser::passwordFile()
+{
+    const std::optional<QString> file = value(QString(), QStringLiteral("--password-file"));
+    if (file)
+        parsed.options.passwordFile = *file;
+    return file.has_value();
+}
+
+bool Parser::help()
+{
+    parsed.options.action = Options::Action::Help;
+    return false;
+}
+
+bool Parser::refusePassword()
+{
+    return fail(QCoreApplication::translate(
+        "ConsoleOptions", "the password is never taken from the command line (others "
+                          "can see it there): use --password-file"));
+}
+
+bool Parser::unknown()
+{
+    return fail(QCoreApplication::translate("ConsoleOptions", "unknown option '%1'")
+                    .arg(optionName(argument)));
+}
+
+void Parser::finish()
+{
+    if (sawYes && sawNo) {
+        fail(QCoreApplication::translate("ConsoleOptions",
+                                         "--yes and --no cannot be given together"));
+        return;
+    }
+    if (sawYes || sawNo)
+        parsed.options.settings.answer = sawYes;
+    if (parsed.options.files.isEmpty())
+        fail(QCoreApplication::translate("ConsoleOptions", "no FILE given"));
+}
+
+// The command, the first argument: false once parsing has to stop.
+bool takeCommand(const QString &command, ParsedArguments &parsed)
+{
+    Options &options = parsed.options;
+    if (command == u"--help" || command == u"-h") {
+        options.action = Options::Action::Help;
+        return false;
+    }
+    if (command == u"--version") {
+        options.action = Options::Action::Version;
+        return false;
+    }
+    if (command == u"mix") {
+        options.mode = mixMode;
+        return true;
+    }
+    if (command == u"unmix") {
+        options.mode = unmixMode;
+        return true;
+    }
+    parsed.error =
+        command.startsWith(u'-')
+            ? QCoreApplication::translate("ConsoleOptions",
+                                          "unknown option '%1' before the command (mix or unmix)")
+                  .arg(optionName(command))
+            : QCoreApplication::translate("ConsoleOptions",
+                                          "unknown command '%1': use mix or unmix")
+                  .arg(command);
+    return false;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const QStringList &arguments)
 {
-    ParsedArguments parsed;
-    Options &options = parsed.options;
+    Parser parser(arguments);
     if (arguments.isEmpty()) {
-        parsed.error =
+        parser.parsed.error =
             QCoreApplication::translate("ConsoleOptions", "no command given: use mix or unmix");
-        return parsed;
+        return parser.parsed;
     }
-
-    const QString &command = arguments.first();
-    if (command == u"--help" || command == u"-h") {
-        options.action = Options::Action::Help;
-        return parsed;
-    }
-    if (command == u"--version") {
-        options.action = Options::Action::Version;
-        return parsed;
-    }
-    if (command == u"mix") {
-        options.mode = mixMode;
-    } else if (command == u"unmix") {
-        options.mode = unmixMode;
-    } else {
-        parsed.error =
-            command.startsWith(u'-')
-                ? QCoreApplication::translate(
-                      "ConsoleOptions", "unknown option '%1' before the command (mix or unmix)")
-                      .arg(optionName(command))
-                : QCoreApplication::translate("ConsoleOptions",
-                                              "unknown command '%1': use mix or unmix")
-                      .arg(command);
-        return parsed;
-    }
-
-    bool sawYes = false;
-    bool sawNo = false;
-    bool onlyFiles = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (onlyFiles || argument == u"-" || !argument.startsWith(u'-')) {
-            options.files.append(argument);
-            continue;
-        }
-        // An option's value follows it, or is joined to it as -nVALUE or --name=VALUE.
-        auto value = [&](const QString &shortName,
-                         const QString &longName) -> std::optional<QString> {
-            if (argument == shortName || argument == longName) {
-                if (i + 1 < arguments.size())
-                    return arguments.at(++i);
-                parsed.error =
-                    QCoreApplication::translate("ConsoleOptions", "option '%1' needs a value")
-                        .arg(argument);
-                return std::nullopt;
-            }
-            if (!shortName.isEmpty() && argument.startsWith(shortName) &&
-                !argument.startsWith(QStringLiteral("--")))
-                return argument.mid(shortName.size());
-            return argument.mid(longName.size() + 1);
-        };
-        const QString name = optionName(argument);
-        if (argument == u"--") {
-            onlyFiles = true;
-        } else if (name == u"-n" || name == u"--passes") {
-            const std::optional<QString> count =
-                value(QStringLiteral("-n"), QStringLiteral("--passes"));
-            if (!count)
-                return parsed;
-            options.settings.passCount = *count;
-        } else if (name == u"--password-file") {
-            const std::optional<QString> file = value(QString(), QStringLiteral("--password-file"));
-            if (!file)
-                return parsed;
-            options.passwordFile = *file;
-        } else if (argument == u"--delete") {
-            options.settings.autoDelete = true;
-        } else if (argument == u"--yes") {
-            sawYes = true;
-        } else if (argument == u"--no") {
-            sawNo = true;
-        } else if (argument == u"--help" || argument == u"-h") {
-            options.action = Options::Action::Help;
-            return parsed;
-        } else if (name == u"--password" || name == u"-p") {
-            parsed.error = QCoreApplication::translate(
-                "ConsoleOptions", "the password is never taken from the command line (others "
-                                  "can see it there): use --password-file");
-            return parsed;
-        } else {
-            parsed.error =
-                QCoreApplication::translate("ConsoleOptions", "unknown option '%1'").arg(name);
-            return parsed;
-        }
-    }
-
-    if (sawYes && sawNo) {
-        parsed.error = QCoreApplication::translate("ConsoleOptions",
-                                                   "--yes and --no cannot be given together");
-        return parsed;
-    }
-    if (sawYes || sawNo)
-        options.settings.answer = sawYes;
-    if (options.files.isEmpty())
-        parsed.error = QCoreApplication::translate("ConsoleOptions", "no FILE given");
-    return parsed;
+    if (takeCommand(arguments.first(), parser.parsed) && parser.parseOptions())
+        parser.finish();
+    return parser.parsed;
 }
 
 QString helpText()
