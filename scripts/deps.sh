@@ -9,6 +9,8 @@ vantrel_packages=(
     libbenchmark-dev
     libasan8 libubsan1
     clang libclang-rt-14-dev
+    # The check that the sources are formatted as .clang-format says.
+    clang-format
     fonts-dejavu-core
     # The icon sizes, drawn at build time.
     librsvg2-bin
