@@ -113,16 +113,6 @@ bool askPassword(Terminal &terminal, Password &password)
     return true;
 }
 
-// Between runs too: each run's key replaces the last one's, which would be
-// given back uncleared.
-void wipeRunState(RunState &run)
-{
-    cli::wipe(run.password);
-    run.passarray.fill(0);
-    run.passarray.clear();
-    run.lgth = 0;
-}
-
 // The signal that ended the command, or 0, and its exit status.
 struct Ending {
     int status = exitFinished;
@@ -173,7 +163,9 @@ struct Ending {
                                      options.mode};
             engine.cmdMix_Click(request);
         }
-        wipeRunState(engine.state());
+        // Between runs too: each run's key replaces the last one's, which
+        // would be given back uncleared.
+        engine.forgetKey();
         allFinished = allFinished && host.finished();
     }
     password.wipe();

@@ -49,8 +49,10 @@ public:
     void checkpass();
     void selecttext();
 
-    // Key.
+    // Key. forgetKey clears what ARRAYPASS left in the run state, for a host
+    // that keeps no run's key once the run is over.
     void ARRAYPASS();
+    void forgetKey();
 
     // One pass from filename to newname. Each returns false, after telling
     // the user, when a file operation failed; the output is then discarded.

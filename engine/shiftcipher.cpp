@@ -116,4 +116,14 @@ void MixEngine::ARRAYPASS()
         run.passarray[i] = static_cast<unsigned char>(run.password.at(i - 1));
 }
 
+void MixEngine::forgetKey()
+{
+    if (!run.password.isEmpty())
+        wipeMemory(run.password.data(), static_cast<std::size_t>(run.password.size()));
+    run.password.clear();
+    run.passarray.fill(0);
+    run.passarray.clear();
+    run.lgth = 0;
+}
+
 } // namespace vantrel
