@@ -22,10 +22,6 @@ std::optional<qint16> passCountFromText(const QString &text);
 // Seconds as the completion message writes them.
 QString secondsText(float seconds);
 
-// The completion message's title, in the user's language: the one title that
-// tells a finished run.
-QString completionTitle();
-
 class MixEngine
 {
 public:

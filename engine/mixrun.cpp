@@ -62,11 +62,6 @@ QString secondsText(float seconds)
     return QString::number(static_cast<double>(seconds), 'g', 7);
 }
 
-QString completionTitle()
-{
-    return QCoreApplication::translate("MixRun", "DONE !");
-}
-
 MixEngine::MixEngine(RunEvents &events, ByteFiles &files, Clock &clock)
     : events(events), files(files), clock(clock)
 {
@@ -153,7 +148,7 @@ void MixEngine::mixRun()
         {run.newname,
          elapsed,
          {QCoreApplication::translate("MixRun", "DONE in %1 seconds!").arg(secondsText(elapsed)),
-          completionTitle(), Buttons::Ok, MessageKind::Information}});
+          QCoreApplication::translate("MixRun", "DONE !"), Buttons::Ok, MessageKind::Information}});
     events.progressed(0);
 }
 
