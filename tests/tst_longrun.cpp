@@ -266,8 +266,9 @@ void TestLongRun::stopMidRun()
     QVERIFY(runningThen);
     QTRY_VERIFY(!window);
     QCOMPARE(answerer.shown.size(), 0);
-    // The original as it was, and at most the one layer a finished pass
-    // left: nothing of the pass in progress, and no temporary file.
+    // The original as it was, and at most the layer the last finished pass
+    // left with the one it was made from, when the stop came before that one
+    // was deleted: nothing of the pass in progress, and no temporary file.
     QCOMPARE(QFile(input).size(), original.size());
     {
         QFile file(input);
@@ -275,7 +276,7 @@ void TestLongRun::stopMidRun()
         QVERIFY(file.readAll() == original);
     }
     const QStringList left = namesLeft();
-    QVERIFY2(left.size() <= 2 && left.contains(QStringLiteral("video.bin")),
+    QVERIFY2(left.size() <= 3 && left.contains(QStringLiteral("video.bin")),
              qPrintable(left.join(u' ')));
     for (const QString &name : left) {
         QVERIFY2(!name.startsWith(QStringLiteral(".vantrel-")), qPrintable(name));
