@@ -8,6 +8,7 @@
 // --batch_files=N sets the size of the batch (100 by default); the test suite
 // runs everything once with a small batch and a short minimum time, only to
 // see that it still builds, runs and writes the right bytes.
+#include "benchinputs.h"
 #include "heapcounter.h"
 
 #include "engine/mixengine.h"
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,27 +73,6 @@ public:
         return false;
     }
 };
-
-// Bytes of every value in a fixed random order, the same for every size.
-QByteArray randomBytes(qint32 size)
-{
-    std::mt19937 random(20240613u);
-    std::uniform_int_distribution<int> byteValue(0, 255);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = static_cast<char>(byteValue(random));
-    return bytes;
-}
-
-// The inputs are put on disk before any timing: on ext4 a sync commits the
-// journal, which writes out every file's pending data, and the first program
-// timed would otherwise pay for writing out the inputs as well.
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-           ::fsync(file.handle()) == 0;
-}
 
 QByteArray readWhole(const QString &path)
 {

@@ -7,6 +7,8 @@
 // Usage: vantrel_windowrun [--runs N] [--passes P]
 // It runs on the display Qt finds (QT_QPA_PLATFORM, DISPLAY); without one, on
 // Qt's offscreen platform.
+#include "benchinputs.h"
+
 #include "windows/frmmain.h"
 
 #include <QApplication>
@@ -24,10 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace vantrel;
 
@@ -37,24 +36,6 @@ namespace
 constexpr qint32 largestInput = 3'276'799; // the largest file a run accepts
 constexpr double goal = 1.1;               // window time over vantrel-cli time
 const QString benchPassword = QStringLiteral("Bench key 42");
-
-QByteArray randomBytes(qint32 size)
-{
-    std::mt19937 random(20240613u);
-    std::uniform_int_distribution<int> byteValue(0, 255);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = static_cast<char>(byteValue(random));
-    return bytes;
-}
-
-// On disk before any timing, so that neither side pays for writing it out.
-bool writeDurably(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-           ::fsync(file.handle()) == 0;
-}
 
 // Every file of the folder but the ones a run reads, so each run writes its
 // layers anew.
@@ -169,8 +150,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("plain.bin"));
     const QString passwordFile = dir.filePath(QStringLiteral("password"));
-    if (!dir.isValid() || !writeDurably(input, randomBytes(largestInput)) ||
-        !writeDurably(passwordFile, benchPassword.toLatin1() + '\n')) {
+    if (!dir.isValid() || !writeWhole(input, randomBytes(largestInput)) ||
+        !writeWhole(passwordFile, benchPassword.toLatin1() + '\n')) {
         std::fprintf(stderr, "cannot write the input files\n");
         return 1;
     }
