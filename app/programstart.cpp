@@ -3,7 +3,7 @@
 #include "callerconsole.h"
 #include "commandline.h"
 #include "host/filenames.h"
-#include "translations.h"
+#include "host/translations.h"
 #include "windows/frmmain.h"
 #include "windows/windowlook.h"
 

@@ -6,10 +6,10 @@
 #include "secret.h"
 #include "terminal.h"
 
-#include "app/translations.h"
 #include "engine/mixengine.h"
 #include "host/filenames.h"
 #include "host/systemclock.h"
+#include "host/translations.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // Qt's German Yes and No, and the engine's messages come in German too.
 #include "frmfixture.h"
 
-#include "app/translations.h"
+#include "host/translations.h"
 #include "windows/frmmain.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // control at the window's fixed size, and no translation gives two controls
 // one access key where English does not. Also which translation a user's
 // languages choose.
-#include "app/translations.h"
+#include "host/translations.h"
 #include "windows/frmhelp.h"
 #include "windows/frmmain.h"
 #include "windows/frmselect.h"
