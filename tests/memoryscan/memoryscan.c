@@ -159,10 +159,8 @@ static void report(const char *path, const struct scratch *s)
     close(fd);
 }
 
-__attribute__((destructor)) static void scanAtExit(void)
+static void scanNow(const char *list, const char *reportPath)
 {
-    const char *list = getenv(MEMORYSCAN_TEXTS);
-    const char *reportPath = getenv(MEMORYSCAN_REPORT);
     if (!list || !reportPath)
         return;
     const int savedErrno = errno;
@@ -214,4 +212,14 @@ __attribute__((destructor)) static void scanAtExit(void)
     explicit_bzero(s, sizeof *s);
     munmap(s, sizeof *s);
     errno = savedErrno;
+}
+
+__attribute__((destructor)) static void scanAtExit(void)
+{
+    scanNow(getenv(MEMORYSCAN_TEXTS), getenv(MEMORYSCAN_REPORT));
+}
+
+void memoryscan_count(const char *reportPath)
+{
+    scanNow(getenv(MEMORYSCAN_TEXTS), reportPath);
 }

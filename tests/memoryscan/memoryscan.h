@@ -12,3 +12,13 @@
  * copies found in all, then the copies of each text, in the list's order. */
 #define MEMORYSCAN_REPORT "MEMORYSCAN_REPORT"
 #define MEMORYSCAN_MASK 0xA5
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+/* Counts at once, as at exit, into the file reportPath names: for a test that
+ * has the scanner in its own process and counts at the moments it chooses. */
+void memoryscan_count(const char *reportPath);
+#ifdef __cplusplus
+}
+#endif
