@@ -19,6 +19,17 @@ QString optionName(const QString &argument)
     return argument.left(2);
 }
 
+// A flag is named whole. A value joined to it ("--delete=no") is refused
+// rather than dropped: whoever wrote it meant something the flag does not do.
+QString valueOnFlag(const QString &argument)
+{
+    const QString name = optionName(argument);
+    return argument == name
+               ? QString()
+               : QCoreApplication::translate("ConsoleOptions", "option '%1' takes no value")
+                     .arg(name);
+}
+
 // The arguments after the command, walked front to back.
 class Parser
 {
@@ -39,6 +50,8 @@ private:
 
     bool passes();
     bool passwordFile();
+    // Sets the flag, or fails when a value was joined to it.
+    bool flag(bool &set);
     bool help();
     bool refusePassword();
     bool unknown();
@@ -52,6 +65,7 @@ private:
     qsizetype at = 1;
     QString argument;
     bool onlyFiles = false;
+    bool sawHelp = false;
     bool sawYes = false;
     bool sawNo = false;
 };
@@ -78,14 +92,14 @@ bool Parser::takeArgument(const QString &each)
         return passes();
     else if (name == u"--password-file")
         return passwordFile();
-    else if (argument == u"--delete")
-        parsed.options.settings.autoDelete = true;
-    else if (argument == u"--yes")
-        sawYes = true;
-    else if (argument == u"--no")
-        sawNo = true;
-    else if (argument == u"--help" || argument == u"-h")
-        return help();
+    else if (name == u"--delete")
+        return flag(parsed.options.settings.autoDelete);
+    else if (name == u"--yes")
+        return flag(sawYes);
+    else if (name == u"--no")
+        return flag(sawNo);
+    else if (name == u"--help" || argument == u"-h")
+        return flag(sawHelp) && help();
     else if (name == u"--password" || name == u"-p")
         return refusePassword();
     else
@@ -124,6 +138,15 @@ bool Parser::passwordFile()
     return file.has_value();
 }
 
+bool Parser::flag(bool &set)
+{
+    const QString error = valueOnFlag(argument);
+    if (!error.isEmpty())
+        return fail(error);
+    set = true;
+    return true;
+}
+
 bool Parser::help()
 {
     parsed.options.action = Options::Action::Help;
@@ -160,6 +183,12 @@ void Parser::finish()
 bool takeCommand(const QString &command, ParsedArguments &parsed)
 {
     Options &options = parsed.options;
+    const QString name = optionName(command);
+    if (name == u"--help" || name == u"--version") {
+        parsed.error = valueOnFlag(command);
+        if (!parsed.error.isEmpty())
+            return false;
+    }
     if (command == u"--help" || command == u"-h") {
         options.action = Options::Action::Help;
         return false;

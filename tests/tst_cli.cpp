@@ -552,6 +552,14 @@ void TestCli::usageErrors_data()
         << QStringList{"mix", "--key=Secret pass", "PASSWORD", "a.txt"} << "unknown option '--key'";
     QTest::newRow("unknown short option with a value")
         << QStringList{"mix", "-kSecret pass", "PASSWORD", "a.txt"} << "unknown option '-k'";
+    // Each would delete the input were it taken for --delete.
+    QTest::newRow("another option beginning with --d")
+        << QStringList{"mix", "--dry-run", "PASSWORD", "a.txt"} << "unknown option '--dry-run'";
+    QTest::newRow("--delete with more to its name")
+        << QStringList{"mix", "--deleted", "PASSWORD", "a.txt"} << "unknown option '--deleted'";
+    QTest::newRow("--delete given a value")
+        << QStringList{"mix", "--delete=no", "PASSWORD", "a.txt"}
+        << "option '--delete' takes no value";
 }
 
 void TestCli::usageErrors()

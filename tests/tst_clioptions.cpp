@@ -123,6 +123,38 @@ void TestCliOptions::mistakesRefused_data()
         << QStringList{"mix", "--key=Secret pass", "a"} << "unknown option '--key'";
     QTest::newRow("unknown short option's value shown")
         << QStringList{"mix", "-kSecret", "a"} << "unknown option '-k'";
+
+    // An option is matched by its whole name: neither a shortened nor a
+    // longer one is taken for it (--dry-run must not delete the input).
+    for (const char *wrong : {"--dry-run", "--deleted", "--del", "--d", "--yess", "--n", "--helpme",
+                              "--passesx", "--pass", "--password-files"})
+        QTest::addRow("no option named %s", wrong)
+            << QStringList{"mix", wrong, "a"} << QStringLiteral("unknown option '%1'").arg(wrong);
+    QTest::newRow("a shortened option with a value")
+        << QStringList{"mix", "--pass=3", "a"} << "unknown option '--pass'";
+    QTest::newRow("a longer command")
+        << QStringList{"mixed", "a"} << "unknown command 'mixed': use mix or unmix";
+    QTest::newRow("a longer option before the command")
+        << QStringList{"--versions"}
+        << "unknown option '--versions' before the command (mix or unmix)";
+    // A value joined to a flag is refused, not dropped: --delete=no would
+    // otherwise delete.
+    const struct {
+        const char *argument;
+        const char *flag;
+    } valuesOnFlags[] = {{"--delete=no", "--delete"},
+                         {"--delete=", "--delete"},
+                         {"--yes=no", "--yes"},
+                         {"--no=yes", "--no"},
+                         {"--help=all", "--help"}};
+    for (const auto &each : valuesOnFlags)
+        QTest::addRow("flag given a value: %s", each.argument)
+            << QStringList{"mix", each.argument, "a"}
+            << QStringLiteral("option '%1' takes no value").arg(each.flag);
+    QTest::newRow("--help given a value before the command")
+        << QStringList{"--help=all"} << "option '--help' takes no value";
+    QTest::newRow("--version given a value before the command")
+        << QStringList{"--version=2"} << "option '--version' takes no value";
 }
 
 void TestCliOptions::mistakesRefused()

@@ -277,6 +277,10 @@ weitere Datei und beendet das Programm.
         <translation>die Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>die Option &apos;%1&apos; nimmt keinen Wert an</translation>
+    </message>
+    <message>
         <source>the password is never taken from the command line (others can see it there): use --password-file</source>
         <translation>das Passwort wird nie von der Befehlszeile genommen (andere können es dort sehen): --password-file verwenden</translation>
     </message>

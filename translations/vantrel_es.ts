@@ -274,6 +274,10 @@ programa.
         <translation>la opción &apos;%1&apos; necesita un valor</translation>
     </message>
     <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción &apos;%1&apos; no admite ningún valor</translation>
+    </message>
+    <message>
         <source>the password is never taken from the command line (others can see it there): use --password-file</source>
         <translation>la contraseña nunca se toma de la línea de órdenes (otros pueden verla allí): use --password-file</translation>
     </message>

@@ -276,6 +276,10 @@ autre fichier et termine le programme.
         <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
     </message>
     <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;option &apos;%1&apos; ne prend pas de valeur</translation>
+    </message>
+    <message>
         <source>the password is never taken from the command line (others can see it there): use --password-file</source>
         <translation>le mot de passe n&apos;est jamais pris sur la ligne de commande (d&apos;autres peuvent l&apos;y voir) : utilisez --password-file</translation>
     </message>

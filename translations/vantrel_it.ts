@@ -274,6 +274,10 @@ e terminano il programma.
         <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
     </message>
     <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;opzione &apos;%1&apos; non accetta valori</translation>
+    </message>
+    <message>
         <source>the password is never taken from the command line (others can see it there): use --password-file</source>
         <translation>la password non viene mai presa dalla riga di comando (altri possono vederla lì): usa --password-file</translation>
     </message>

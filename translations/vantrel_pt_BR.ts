@@ -274,6 +274,10 @@ encerra o programa.
         <translation>a opção &apos;%1&apos; precisa de um valor</translation>
     </message>
     <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>a opção &apos;%1&apos; não aceita valor</translation>
+    </message>
+    <message>
         <source>the password is never taken from the command line (others can see it there): use --password-file</source>
         <translation>a senha nunca é tomada da linha de comando (outros podem vê-la ali): use --password-file</translation>
     </message>
