@@ -34,7 +34,8 @@ bool isFolderPath(QStringView path);
 // working folder: absolute, in the system's own form.
 QString absoluteFilePath(const QString &path);
 // The path of the local file a URL names (a dropped file), in the system's
-// own form; another host's file as the system names a shared one.
+// own form; another host's file as the system names a shared one, or empty
+// where the system has no such names (POSIX).
 QString localFilePath(const QUrl &url);
 
 } // namespace vantrel

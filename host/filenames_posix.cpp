@@ -58,10 +58,12 @@ QString absoluteFilePath(const QString &path)
 // that are not; QUrl keeps them escaped, so they are taken from there.
 QString localFilePath(const QUrl &url)
 {
-    const QString path =
-        fileNameText(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-    // Another host's file, as toLocalFile() names it.
-    return url.host().isEmpty() ? path : QStringLiteral("//") + url.host() + path;
+    // No name here reaches another host's file: its path is a path on that
+    // host, and taken as one of this machine's it would name another file.
+    // "localhost" is this machine (QUrl has made the host lower case).
+    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+        return {};
+    return fileNameText(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 } // namespace vantrel

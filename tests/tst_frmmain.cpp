@@ -249,6 +249,8 @@ private slots:
     void namesNotUtf8Dropped();
     void filesOnAShare_data();
     void filesOnAShare();
+    void hostNamedInDrop_data();
+    void hostNamedInDrop();
 
     void interplay_data();
     void interplay();
@@ -1003,6 +1005,53 @@ void TestFrmMain::filesOnAShare()
     QCOMPARE(answerer.titles(), QStringList{"DONE !"});
     QCOMPARE(readFile(staged.local + QStringLiteral("/plan.txt.MX1")), mixed(plain, "pw"));
     QCOMPARE(readFile(staged.local + QStringLiteral("/plan.txt")), plain);
+}
+
+void TestFrmMain::hostNamedInDrop_data()
+{
+    QTest::addColumn<QString>("host"); // of a URL whose path is a file of the test folder
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("this machine as localhost") << "localhost" << true;
+    QTest::newRow("this machine as LOCALHOST") << "LOCALHOST" << true;
+    // Its path names a file on that host: the file here by the same path is
+    // another one.
+    QTest::newRow("another host") << "otherhost" << false;
+}
+
+void TestFrmMain::hostNamedInDrop()
+{
+#ifdef Q_OS_WIN
+    QSKIP("another host's file is a share on Windows: filesOnAShare");
+#else
+    QFETCH(QString, host);
+    QFETCH(bool, accepted);
+
+    const QString folder = QDir(dir.path()).canonicalPath();
+    QVERIFY(writeFile(folder + QStringLiteral("/report.doc"), "report"));
+    QUrl url = QUrl::fromLocalFile(folder + QStringLiteral("/report.doc"));
+    url.setHost(host);
+    QMimeData data;
+    data.setUrls({url});
+    data.setText(url.toString());
+    auto *input = child<QLineEdit>("txtInput");
+    input->setText(QStringLiteral("typed.txt"));
+    child<QLineEdit>("txtPass")->setText(QStringLiteral("pw"));
+    child<QLineEdit>("txtVerify")->setText(QStringLiteral("pw"));
+
+    const DropAnswer answer = dragAndDrop(input, data);
+    QCOMPARE(answer.dragAccepted, accepted);
+    QCOMPARE(answer.dropAccepted, accepted);
+    if (!accepted) {
+        QCOMPARE(input->text(), QStringLiteral("typed.txt"));
+        return;
+    }
+    QCOMPARE(input->text(), folder + QStringLiteral("/report.doc"));
+    BoxAnswerer answerer;
+    QVERIFY(clickMix());
+    QCOMPARE(answerer.titles(), QStringList{"DONE !"});
+    QCOMPARE(readFile(folder + QStringLiteral("/report.doc.MX1")), mixed("report", "pw"));
+#endif
 }
 
 void TestFrmMain::interplay_data()
