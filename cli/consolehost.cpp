@@ -43,6 +43,7 @@ public:
         interrupted = interruptingSignal() != 0;
         return !interrupted && file->read(position, buffer, length);
     }
+    bool unchanged() override { return file->unchanged(); }
     QString errorString() const override
     {
         return interrupted ? interruptedReason() : file->errorString();
@@ -232,13 +233,25 @@ std::unique_ptr<OutputFile> InterruptibleFiles::openWrite(const QString &path, i
     return file ? std::make_unique<InterruptibleOutput>(std::move(file)) : nullptr;
 }
 
+bool InterruptibleFiles::beginRun(const QString &input)
+{
+    refusal.clear();
+    return disk.beginRun(input);
+}
+
+void InterruptibleFiles::endRun()
+{
+    disk.endRun();
+}
+
 bool InterruptibleFiles::remove(const QString &path, const FileIdentity &expected,
-                                const QString &output, const FileIdentity &written)
+                                const QString &output, const FileIdentity &written,
+                                Remains &remains)
 {
     if (refused())
         return false;
     refusal.clear();
-    return disk.remove(path, expected, output, written);
+    return disk.remove(path, expected, output, written, remains);
 }
 
 QString InterruptibleFiles::errorString() const

@@ -54,10 +54,12 @@ private:
 class InterruptibleFiles : public ByteFiles
 {
 public:
+    bool beginRun(const QString &input) override;
+    void endRun() override;
     std::unique_ptr<InputFile> openRead(const QString &path) override;
     std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override;
     bool remove(const QString &path, const FileIdentity &expected, const QString &output,
-                const FileIdentity &written) override;
+                const FileIdentity &written, Remains &remains) override;
     QString errorString() const override;
     QChar separator() const override { return disk.separator(); }
 

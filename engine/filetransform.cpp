@@ -53,6 +53,18 @@ bool MixEngine::CRYPTFILE()
         return false;
     }
     passRead = input->identity();
+    // A pass reads only the file the input check found, as it found it, or
+    // the layer the pass before it wrote.
+    if (expectedInput == ExpectedInput::Checked && passRead != originalRead) {
+        tellReadFailure(changedWhileReadReason());
+        input.reset();
+        return false;
+    }
+    if (expectedInput == ExpectedInput::Written && !sameFile(passRead, passWritten)) {
+        tellReadFailure(nameTakenReason());
+        input.reset();
+        return false;
+    }
     byteShift.emplace(run.passarray, run.lgth, run.mode == unmixMode);
     bool done;
     if (run.filesize <= pieceSize) {
@@ -66,6 +78,13 @@ bool MixEngine::CRYPTFILE()
     // A run stopped after its last piece keeps nothing of the pass either.
     if (done && stopped())
         done = false;
+    // Bytes read from a file another program was writing belong to neither
+    // of its versions.
+    if (done && !input->unchanged()) {
+        const QString reason = input->errorString();
+        tellReadFailure(reason.isEmpty() ? changedWhileReadReason() : reason);
+        done = false;
+    }
     if (done && !output->commit()) {
         tellWriteFailure(output->errorString());
         done = false;

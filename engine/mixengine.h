@@ -78,6 +78,7 @@ private:
     bool shiftAt(qint32 position, qint32 count, qsizetype &next);
     void updateProgress(qint32 position);
     bool deleteRead(const QString &path, const FileIdentity &read);
+    void tellRemains();
     void tellReadFailure(const QString &reason);
     void tellWriteFailure(const QString &reason);
     void tellFailure(const QString &what, const QString &path, const QString &reason,
@@ -100,6 +101,15 @@ private:
     FileIdentity originalRead; // the original, as the input check found it
     FileIdentity passRead;     // the current pass's input
     FileIdentity passWritten;  // the current pass's output
+
+    // What the next pass must find at its input when a run drives it: the
+    // file the input check found, unchanged, then the layer the pass before
+    // wrote. A caller that steps through the procedures checks nothing.
+    enum class ExpectedInput { Anything, Checked, Written };
+    ExpectedInput expectedInput = ExpectedInput::Anything;
+
+    // What the deletions left elsewhere, told once the run is done.
+    QList<Message> remainsNotices;
 
     // Open only while CRYPTFILE runs.
     std::unique_ptr<InputFile> input;   // handle 1

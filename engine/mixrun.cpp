@@ -106,6 +106,16 @@ void MixEngine::mixRun()
     }
     run.multi = *passCount;
     const QString originalPath = asked.input;
+    // The input check begins the run on the disk; it ends however the run does.
+    struct RunOnDisk {
+        MixEngine &engine;
+        ~RunOnDisk()
+        {
+            engine.files.endRun();
+            engine.expectedInput = ExpectedInput::Anything;
+            engine.remainsNotices.clear();
+        }
+    } runOnDisk{*this};
     const float startTime = clock.secondsSinceMidnight();
 
     checkfile();
@@ -121,6 +131,7 @@ void MixEngine::mixRun()
         return;
 
     events.passStarted(pass(1));
+    expectedInput = ExpectedInput::Checked;
     bool passesDone = CRYPTFILE();
     if (passesDone)
         events.passFinished(pass(1));
@@ -150,11 +161,22 @@ void MixEngine::mixRun()
          {QCoreApplication::translate("MixRun", "DONE in %1 seconds!").arg(secondsText(elapsed)),
           QCoreApplication::translate("MixRun", "DONE !"), Buttons::Ok, MessageKind::Information}});
     events.progressed(0);
+    tellRemains();
+}
+
+void MixEngine::tellRemains()
+{
+    for (const Message &notice : std::as_const(remainsNotices))
+        events.tell(notice);
+    remainsNotices.clear();
 }
 
 void MixEngine::checkfile()
 {
-    const std::unique_ptr<InputFile> file = files.openRead(inputText);
+    remainsNotices.clear();
+    std::unique_ptr<InputFile> file;
+    if (files.beginRun(inputText))
+        file = files.openRead(inputText);
     QString reason;
     if (!file) {
         reason = files.errorString();
@@ -241,6 +263,7 @@ bool MixEngine::multimix()
         getpath();
         getnme();
         events.passStarted(pass(number));
+        expectedInput = ExpectedInput::Written;
         if (!CRYPTFILE())
             return false;
         if (asked.flush) {
@@ -266,8 +289,23 @@ bool MixEngine::deleteRead(const QString &path, const FileIdentity &read)
 {
     if (stopped())
         return false;
-    if (files.remove(path, read, run.newname, passWritten))
+    Remains remains;
+    if (files.remove(path, read, run.newname, passWritten, remains)) {
+        QString left;
+        if (!remains.linkTarget.isEmpty())
+            left = QCoreApplication::translate("MixRun",
+                                               "THE LINK WAS REMOVED; ITS TARGET REMAINS: %1")
+                       .arg(remains.linkTarget);
+        else if (remains.otherNames > 0)
+            left = QCoreApplication::translate(
+                "MixRun", "THE FILE HAS %n OTHER NAMES; ITS BYTES REMAIN UNDER THEM", nullptr,
+                remains.otherNames);
+        if (!left.isEmpty())
+            remainsNotices.append({path + carriageReturn + left,
+                                   QCoreApplication::translate("MixRun", "BYTES REMAIN !"),
+                                   Buttons::Ok, MessageKind::Information});
         return true;
+    }
     tellFailure(QCoreApplication::translate("MixRun", "CANNOT DELETE THE FILE"), path,
                 files.errorString(), QCoreApplication::translate("MixRun", "DELETE ERROR !"));
     return false;

@@ -1,13 +1,13 @@
 #include "diskfiles.h"
 #include "fileblocks.h"
 #include "filenames.h"
+#include "ownnames.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -63,19 +63,16 @@ struct HeldFile {
     int handle;
 };
 
+qint64 nanoseconds(const struct timespec &time)
+{
+    return static_cast<qint64>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
 FileIdentity identityOf(const struct stat &info)
 {
     return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
-            static_cast<qint64>(info.st_size),
-            static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
-}
-
-// The same file, moved or not: a file system may stamp a file it moves with
-// a new modification time (FAT under FUSE does), so only what a move keeps is
-// compared.
-bool sameFile(const FileIdentity &one, const FileIdentity &other)
-{
-    return one.device == other.device && one.file == other.file && one.size == other.size;
+            static_cast<qint64>(info.st_size), nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
 }
 
 // Whether a descriptor and a name lead to the same file.
@@ -84,13 +81,18 @@ bool sameNode(const struct stat &one, const struct stat &other)
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// The folder part of a path's bytes, for the calls that work on the folder.
+// The folder and file parts of a path's bytes.
 QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype cut = path.lastIndexOf('/');
     if (cut < 0)
         return QByteArrayLiteral(".");
     return cut == 0 ? QByteArrayLiteral("/") : path.left(cut);
+}
+
+QByteArray nameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // What the user keeps from new files. Read from the process's status, since
@@ -112,19 +114,127 @@ mode_t currentUmask()
     return mask;
 }
 
+} // namespace
+
+// A folder held by its descriptor: every file of a run is opened, named,
+// moved and removed through it, never through the folder's path, so a folder
+// another user swaps for a link to another one never receives a file of the
+// run. Before each name is made, moved or removed, the path is checked to
+// lead there still, and the run stops when it does not.
+struct RunFolder {
+    QByteArray path;
+    int handle = -1;
+    struct stat opened {
+    };
+    bool cleaned = false; // what killed runs left here was removed
+    // The run's input, claimed with a lock that other runs test for.
+    QByteArray input;
+    int claim = -1;
+    struct stat claimed {
+    };
+    bool inputOpened = false;
+
+    ~RunFolder()
+    {
+        closeUnwritten(claim);
+        closeUnwritten(handle);
+    }
+
+    // The folder of path, or nothing with error set.
+    static std::shared_ptr<RunFolder> open(const QByteArray &path, QString &error)
+    {
+        auto folder = std::make_shared<RunFolder>();
+        folder->path = path;
+        folder->handle = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder->handle < 0 || ::fstat(folder->handle, &folder->opened) != 0) {
+            error = lastSystemReason();
+            return nullptr;
+        }
+        if (!folder->stillNamed(error))
+            return nullptr;
+        return folder;
+    }
+
+    bool stillNamed(QString &error) const
+    {
+        struct stat named {
+        };
+        const bool found = ::stat(path.constData(), &named) == 0;
+        if (found && sameNode(named, opened))
+            return true;
+        error = found || errno == ENOENT || errno == ENOTDIR ? folderChangedReason()
+                                                             : lastSystemReason();
+        return false;
+    }
+};
+
+namespace
+{
+
+// Removes what runs killed in the middle left in folder: outputs being
+// written, and files being removed (which Auto delete was asked to remove).
+// Only the program's own names that this user's runs made, plain files of
+// this user, that no running program holds locked. The name and the
+// listing's own record decide what is looked at, so files other users plant
+// cost no more than their names. A file that cannot be removed is left; the
+// run that found it does not depend on it.
+void removeLeftByRuns(RunFolder &folder)
+{
+    if (folder.cleaned)
+        return;
+    folder.cleaned = true;
+    const int listed = ::fcntl(folder.handle, F_DUPFD_CLOEXEC, 0);
+    DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!listing) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    ::rewinddir(listing);
+    const uid_t user = ::geteuid();
+    while (const dirent *entry = ::readdir(listing)) {
+        if ((entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) ||
+            !isLeftByARun(entry->d_name))
+            continue;
+        struct stat named {
+        };
+        if (::fstatat(folder.handle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(named.st_mode) || named.st_uid != user)
+            continue;
+        const HeldFile file(::openat(folder.handle, entry->d_name,
+                                     O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+        struct stat held {
+        };
+        // Locked, the file is still the one under the name when that is removed.
+        if (file.handle >= 0 && ::fstat(file.handle, &held) == 0 && sameNode(named, held) &&
+            ::flock(file.handle, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder.handle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameNode(named, held))
+            ::unlinkat(folder.handle, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 class DiskInputFile : public InputFile
 {
 public:
-    explicit DiskInputFile(const QString &path) : path(fileNameBytes(path)) {}
+    DiskInputFile(std::shared_ptr<RunFolder> folder, QByteArray name)
+        : folder(std::move(folder)), name(std::move(name))
+    {
+    }
     ~DiskInputFile() override { closeUnwritten(handle); }
     DiskInputFile(const DiskInputFile &) = delete;
     DiskInputFile &operator=(const DiskInputFile &) = delete;
 
     bool open()
     {
+        if (!folder->stillNamed(error))
+            return false;
         // Opened without waiting, so a pipe cannot hold the window until
-        // something writes to it; then only plain files are mixed.
-        handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        // something writes to it; then only plain files are mixed. A link is
+        // followed: its target is what the user named.
+        handle = ::openat(folder->handle, name.constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (handle < 0) {
             error = lastSystemReason();
             return false;
@@ -142,6 +252,15 @@ public:
                     : QCoreApplication::translate("DiskFiles", "Not a plain file");
             return false;
         }
+        // The input the run checks is the file it claimed, not one put under
+        // its name since; later passes check their inputs themselves.
+        if (folder->claim >= 0 && !folder->inputOpened && name == folder->input) {
+            folder->inputOpened = true;
+            if (!sameNode(info, folder->claimed)) {
+                error = changedWhileReadReason();
+                return false;
+            }
+        }
         opened = identityOf(info);
         mode = static_cast<int>(info.st_mode & permissionBits);
         return true;
@@ -157,6 +276,18 @@ public:
                           [this](qint64 offset, char *into, qint64 needed, qint64 most) {
                               return readAt(offset, into, needed, most);
                           });
+    }
+
+    bool unchanged() override
+    {
+        error.clear();
+        struct stat now {
+        };
+        if (::fstat(handle, &now) != 0) {
+            error = lastSystemReason();
+            return false;
+        }
+        return identityOf(now) == opened;
     }
 
     QString errorString() const override { return error; }
@@ -186,7 +317,8 @@ private:
         return got;
     }
 
-    QByteArray path;
+    std::shared_ptr<RunFolder> folder;
+    QByteArray name;
     int handle = -1;
     QString error;
     FileIdentity opened;
@@ -207,102 +339,6 @@ std::optional<QString> syncData(int handle)
     return std::nullopt;
 }
 
-// Makes a move inside the folder survive a power cut; the reason when it
-// cannot.
-std::optional<QString> syncFolder(const QByteArray &folder)
-{
-    int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return lastSystemReason();
-    std::optional<QString> failure;
-    if (::fsync(handle) != 0)
-        failure = lastSystemReason();
-    // A folder opened only to sync it has nothing to lose at close.
-    closeUnwritten(handle);
-    return failure;
-}
-
-// The program's own hidden names in a folder: ".vantrel-" and ten random
-// letters or digits, two more that check them, and a kind: ".tmp" for an
-// output being written, ".del" for a file being removed, ".kept" for a file
-// whose removal was stopped and whose name another file had taken. Short, so
-// any name the folder can hold can also be an output's, and checked, so a
-// user's file that merely looks alike is never taken for one.
-const QByteArray ownPrefix = QByteArrayLiteral(".vantrel-");
-const QByteArray temporaryKind = QByteArrayLiteral(".tmp");
-const QByteArray removalKind = QByteArrayLiteral(".del");
-const QByteArray keptKind = QByteArrayLiteral(".kept");
-constexpr int randomLetters = 10;
-constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int letterCount = sizeof letters - 1;
-
-QByteArray checkLetters(QByteArrayView random)
-{
-    quint32 hash = 2166136261u; // FNV-1a, seeded with the program's name
-    for (const char byte : QByteArray("vantrel") + random.toByteArray()) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 16777619u;
-    }
-    hash %= letterCount * letterCount;
-    return QByteArray(1, letters[hash / letterCount]) + letters[hash % letterCount];
-}
-
-QByteArray ownName(const QByteArray &kind)
-{
-    QByteArray random;
-    for (int i = 0; i < randomLetters; ++i)
-        random += letters[QRandomGenerator::global()->bounded(letterCount)];
-    return ownPrefix + random + checkLetters(random) + kind;
-}
-
-// A name of the program's own for a file a run left behind: one being
-// written, or one being removed.
-bool isLeftByARun(QByteArrayView name)
-{
-    const qsizetype stem = ownPrefix.size() + randomLetters + 2;
-    if (name.size() != stem + temporaryKind.size() || !name.startsWith(ownPrefix) ||
-        !(name.endsWith(temporaryKind) || name.endsWith(removalKind)))
-        return false;
-    const QByteArrayView random = name.sliced(ownPrefix.size(), randomLetters);
-    for (const char byte : random)
-        if (!QByteArrayView(letters, letterCount).contains(byte))
-            return false;
-    return name.sliced(ownPrefix.size() + randomLetters, 2) == checkLetters(random);
-}
-
-// Removes what runs killed in the middle left in folder: outputs being
-// written, and files being removed (which Auto delete was asked to remove).
-// Only the program's own names, plain files of this user, that no running
-// program holds locked. A file that cannot be removed is left; the run that
-// found it does not depend on it.
-void removeLeftByRuns(const QByteArray &folder)
-{
-    DIR *listing = ::opendir(folder.constData());
-    if (!listing)
-        return;
-    const int folderHandle = ::dirfd(listing);
-    while (const dirent *entry = ::readdir(listing)) {
-        if (!isLeftByARun(entry->d_name))
-            continue;
-        const HeldFile file(::openat(folderHandle, entry->d_name,
-                                     O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
-        struct stat held {
-        };
-        struct stat named {
-        };
-        // Locked, the file is still the one under the name when that is removed.
-        if (file.handle >= 0 && ::fstat(file.handle, &held) == 0 && S_ISREG(held.st_mode) &&
-            held.st_uid == ::geteuid() && ::flock(file.handle, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(folderHandle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameNode(named, held))
-            ::unlinkat(folderHandle, entry->d_name, 0);
-    }
-    ::closedir(listing);
-}
-
-// Attempts at a name of the program's own before giving up on the folder.
-constexpr int ownNameAttempts = 100;
-
 // Mode changes refused by a file system that keeps no modes (FAT, exFAT,
 // many FUSE mounts): the file then has the modes that file system gives all.
 bool keepsNoModes(int error)
@@ -310,17 +346,26 @@ bool keepsNoModes(int error)
     return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
+// A move the file system cannot make as asked (no flags for rename, as on
+// FAT under FUSE), which a plainer move then makes.
+bool moveUnsupported(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
 // An output is written to a file with no name (or, where the file system has
 // no such files, a temporary name) in the final name's folder, readable by
 // its owner alone. Only a commit that has written, synced and closed it gives
 // it its final permissions and moves it under the final name, so an older
-// file of that name stays as it was until then. While it is written, a lock
+// file of that name stays as it was until then. The commit replaces only the
+// file that had the name when the output was opened: a file another program
+// put under the name meanwhile is kept. While the output is written, a lock
 // tells other runs that the temporary is in use.
 class DiskOutputFile : public OutputFile
 {
 public:
-    DiskOutputFile(const QString &path, int permissions)
-        : finalPath(fileNameBytes(path)), folder(folderOf(finalPath)),
+    DiskOutputFile(std::shared_ptr<RunFolder> folder, QByteArray name, int permissions)
+        : folder(std::move(folder)), finalName(std::move(name)),
           sourcePermissions(static_cast<mode_t>(permissions) & permissionBits)
     {
     }
@@ -330,21 +375,31 @@ public:
 
     bool open()
     {
-        struct stat older {
-        };
-        replacing = ::stat(finalPath.constData(), &older) == 0;
+        QString changed;
+        if (!folder->stillNamed(changed))
+            return fail(changed);
+        // The file under the name itself, a link included, is the one the
+        // commit may replace; a link's target gives the permissions, as
+        // the file the user sees there.
+        replacing =
+            ::fstatat(folder->handle, finalName.constData(), &noted, AT_SYMLINK_NOFOLLOW) == 0;
         if (!replacing && errno != ENOENT)
             return fail(lastSystemReason());
+        struct stat older = noted;
+        if (replacing && S_ISLNK(noted.st_mode) &&
+            ::fstatat(folder->handle, finalName.constData(), &older, 0) != 0)
+            older = noted;
         if (replacing && S_ISDIR(older.st_mode))
             return fail(
                 QCoreApplication::translate("DiskFiles", "The name is a folder, not a file"));
         // As a copy gets its source's permissions; a file replaced was
         // perhaps made private since, and the new one is no more open.
-        finalMode = replacing ? sourcePermissions & older.st_mode & permissionBits
-                              : sourcePermissions & ~currentUmask();
-        removeLeftByRuns(folder);
+        finalMode = replacing && !S_ISLNK(older.st_mode)
+                        ? sourcePermissions & older.st_mode & permissionBits
+                        : sourcePermissions & ~currentUmask();
+        removeLeftByRuns(*folder);
 #ifdef O_TMPFILE
-        handle = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        handle = ::openat(folder->handle, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
         // Only a file system without unnamed files is worth another way.
         if (handle < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(lastSystemReason());
@@ -376,25 +431,19 @@ public:
         handle = -1;
         if (::close(closing) != 0)
             return fail(lastSystemReason());
-        // Straight under the final name when nothing has it; otherwise under
-        // a temporary name first, for the move that replaces the older file
-        // in one step.
-        bool placed = false;
-        if (temporaryPath.isEmpty() && !replacing && !linkUnnamed(finalPath, placed))
+        QString changed;
+        if (!folder->stillNamed(changed))
+            return fail(changed);
+        if (!(replacing ? replaceNoted() : placeNew()))
             return false;
-        if (!placed && temporaryPath.isEmpty() && !nameTemporary())
-            return false;
-        if (!placed && ::rename(temporaryPath.constData(), finalPath.constData()) != 0)
-            return fail(lastSystemReason());
-        temporaryPath.clear();
         struct stat written {
         };
         if (::fstat(lockHandle, &written) != 0)
             return fail(lastSystemReason());
         placedIdentity = identityOf(written);
         closeUnwritten(lockHandle);
-        if (const std::optional<QString> failure = syncFolder(folder))
-            return fail(*failure);
+        if (::fsync(folder->handle) != 0)
+            return fail(lastSystemReason());
         return true;
     }
 
@@ -428,14 +477,14 @@ private:
     bool createNamed()
     {
         for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-            const QByteArray candidate = folder + '/' + ownName(temporaryKind);
-            handle = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
+            const QByteArray candidate = ownName(temporaryKind);
+            handle = ::openat(folder->handle, candidate.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
             if (handle < 0 && errno == EEXIST)
                 continue;
             if (handle < 0)
                 return fail(lastSystemReason());
-            temporaryPath = candidate;
+            temporaryName = candidate;
             if (!lock())
                 return false;
             // Another run may have taken the new file for a left one before
@@ -446,51 +495,135 @@ private:
             };
             if (::fstat(handle, &held) != 0)
                 return fail(lastSystemReason());
-            const bool stillNamed = ::stat(candidate.constData(), &named) == 0;
+            const bool stillNamed =
+                ::fstatat(folder->handle, candidate.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0;
             if (!stillNamed && errno != ENOENT)
                 return fail(lastSystemReason());
             if (stillNamed && sameNode(held, named))
                 return true;
-            temporaryPath.clear(); // the name is no longer this file's
+            temporaryName.clear(); // the name is no longer this file's
             discard();
         }
         return fail(systemReason(EEXIST));
     }
 
-    // Gives the unnamed file the name target; placed stays false, and the
-    // call succeeds, when another file already has that name.
-    bool linkUnnamed(const QByteArray &target, bool &placed)
+    // Gives the unnamed file the name target in the folder; false with errno
+    // set (EEXIST when another file has the name).
+    bool linkUnnamed(const QByteArray &target)
     {
 #ifdef O_TMPFILE
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(lockHandle);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            placed = true;
-            return true;
-        }
-        if (errno == EEXIST)
-            return true;
-        return fail(lastSystemReason());
+        return ::linkat(AT_FDCWD, self.constData(), folder->handle, target.constData(),
+                        AT_SYMLINK_FOLLOW) == 0;
 #else
         Q_UNUSED(target);
-        Q_UNUSED(placed);
-        return fail(systemReason(EOPNOTSUPP));
+        errno = EOPNOTSUPP;
+        return false;
 #endif
     }
 
+    // Gives the unnamed file a temporary name, for a move that needs one.
     bool nameTemporary()
     {
+        if (!temporaryName.isEmpty())
+            return true;
         for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-            const QByteArray candidate = folder + '/' + ownName(temporaryKind);
-            bool placed = false;
-            if (!linkUnnamed(candidate, placed))
-                return false;
-            if (placed) {
-                temporaryPath = candidate;
+            const QByteArray candidate = ownName(temporaryKind);
+            if (linkUnnamed(candidate)) {
+                temporaryName = candidate;
+                return true;
+            }
+            if (errno != EEXIST)
+                return fail(lastSystemReason());
+        }
+        return fail(systemReason(EEXIST));
+    }
+
+    // Puts the output under a name that had no file when it was opened,
+    // never over a file that has taken the name since.
+    bool placeNew()
+    {
+        if (temporaryName.isEmpty()) {
+            if (linkUnnamed(finalName))
+                return true;
+            return fail(errno == EEXIST ? nameTakenReason() : lastSystemReason());
+        }
+        if (::renameat2(folder->handle, temporaryName.constData(), folder->handle,
+                        finalName.constData(), RENAME_NOREPLACE) == 0) {
+            temporaryName.clear();
+            return true;
+        }
+        if (errno == EEXIST)
+            return fail(nameTakenReason());
+        if (!moveUnsupported(errno))
+            return fail(lastSystemReason());
+        // Without a move that refuses to replace, the name is looked at just
+        // before the move: the best such a file system allows.
+        struct stat taken {
+        };
+        if (::fstatat(folder->handle, finalName.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+            return fail(nameTakenReason());
+        if (errno != ENOENT)
+            return fail(lastSystemReason());
+        return moveTemporary();
+    }
+
+    // Replaces the file that had the name when the output was opened, and
+    // no other: the two are exchanged in one step, and the file that comes
+    // out is checked; a newcomer goes back under its name.
+    bool replaceNoted()
+    {
+        if (!nameTemporary())
+            return false;
+        if (::renameat2(folder->handle, temporaryName.constData(), folder->handle,
+                        finalName.constData(), RENAME_EXCHANGE) != 0) {
+            if (errno == ENOENT)
+                return placeNew(); // the older file went meanwhile
+            if (!moveUnsupported(errno))
+                return fail(lastSystemReason());
+            struct stat now {
+            };
+            if (::fstatat(folder->handle, finalName.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+                return errno == ENOENT ? placeNew() : fail(lastSystemReason());
+            if (!sameNode(now, noted))
+                return fail(nameTakenReason());
+            return moveTemporary();
+        }
+        struct stat out {
+        };
+        const bool looked =
+            ::fstatat(folder->handle, temporaryName.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0;
+        QString reason = looked ? nameTakenReason() : lastSystemReason();
+        if (looked && sameNode(out, noted)) {
+            // The older file, replaced as asked, goes once the exchange is
+            // on the disk; should it stay, it goes back under its name.
+            if (::fsync(folder->handle) != 0)
+                reason = lastSystemReason();
+            else if (::unlinkat(folder->handle, temporaryName.constData(), 0) != 0)
+                reason = lastSystemReason();
+            else {
+                temporaryName.clear();
                 return true;
             }
         }
-        return fail(systemReason(EEXIST));
+        if (::renameat2(folder->handle, temporaryName.constData(), folder->handle,
+                        finalName.constData(), RENAME_EXCHANGE) == 0)
+            return fail(reason);
+        // The file that came out could not go back: it keeps the temporary
+        // name, which the message gives, and the output stays under the name.
+        reason += QStringLiteral("; %1 is kept as %2")
+                      .arg(fileNameText(finalName), fileNameText(temporaryName));
+        temporaryName.clear();
+        return fail(reason);
+    }
+
+    bool moveTemporary()
+    {
+        if (::renameat(folder->handle, temporaryName.constData(), folder->handle,
+                       finalName.constData()) != 0)
+            return fail(lastSystemReason());
+        temporaryName.clear();
+        return true;
     }
 
     // Drops an output that was not committed: nothing of it stays.
@@ -499,9 +632,9 @@ private:
         if (handle >= 0)
             ::close(handle);
         handle = -1;
-        if (!temporaryPath.isEmpty())
-            ::unlink(temporaryPath.constData());
-        temporaryPath.clear();
+        if (!temporaryName.isEmpty())
+            ::unlinkat(folder->handle, temporaryName.constData(), 0);
+        temporaryName.clear();
         closeUnwritten(lockHandle);
     }
 
@@ -543,12 +676,14 @@ private:
         return {this};
     }
 
-    QByteArray finalPath;
-    QByteArray folder;
+    std::shared_ptr<RunFolder> folder;
+    QByteArray finalName;
     mode_t sourcePermissions;
     mode_t finalMode = S_IRUSR | S_IWUSR;
-    bool replacing = false;   // an older file had the final name when the output was opened
-    QByteArray temporaryPath; // empty while the file has no name
+    bool replacing = false; // a file had the final name when the output was opened
+    struct stat noted {
+    };                        // that file, a link itself when the name was one
+    QByteArray temporaryName; // empty while the file has no name
     int handle = -1;
     int lockHandle = -1; // holds the lock; shares handle's open file
     QString error;
@@ -556,23 +691,23 @@ private:
     WriteGather gather;
 };
 
-// Moves path to a name of the program's own of the kind given in its folder,
-// without replacing anything; the new path, or nothing with errno set.
-std::optional<QByteArray> moveAside(const QByteArray &path, const QByteArray &kind = removalKind)
+// Moves name to a name of the program's own of the kind given in the
+// folder, without replacing anything; the new name, or nothing with errno set.
+std::optional<QByteArray> moveAside(const RunFolder &folder, const QByteArray &name,
+                                    const QByteArray &kind = removalKind)
 {
-    const QByteArray folder = folderOf(path);
     for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-        const QByteArray aside = folder + '/' + ownName(kind);
-        int moved =
-            ::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE);
+        const QByteArray aside = ownName(kind);
+        int moved = ::renameat2(folder.handle, name.constData(), folder.handle, aside.constData(),
+                                RENAME_NOREPLACE);
         // A file system that cannot refuse to replace gets a plain move to
         // a name no file has.
-        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        if (moved != 0 && moveUnsupported(errno)) {
             struct stat taken {
             };
-            if (::lstat(aside.constData(), &taken) == 0)
+            if (::fstatat(folder.handle, aside.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
                 continue;
-            moved = ::rename(path.constData(), aside.constData());
+            moved = ::renameat(folder.handle, name.constData(), folder.handle, aside.constData());
         }
         if (moved == 0)
             return aside;
@@ -585,19 +720,96 @@ std::optional<QByteArray> moveAside(const QByteArray &path, const QByteArray &ki
 
 // Puts a file moved aside back under its name, unless another file has
 // taken the name meanwhile.
-bool moveBack(const QByteArray &aside, const QByteArray &path)
+bool moveBack(const RunFolder &folder, const QByteArray &aside, const QByteArray &name)
 {
-    if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folder.handle, aside.constData(), folder.handle, name.constData(),
+                    RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS)
+    if (!moveUnsupported(errno))
         return false;
     struct stat taken {
     };
-    return ::lstat(path.constData(), &taken) != 0 && errno == ENOENT &&
-           ::rename(aside.constData(), path.constData()) == 0;
+    return ::fstatat(folder.handle, name.constData(), &taken, AT_SYMLINK_NOFOLLOW) != 0 &&
+           errno == ENOENT &&
+           ::renameat(folder.handle, aside.constData(), folder.handle, name.constData()) == 0;
+}
+
+// The path of the file a descriptor has open, as the system resolved it.
+QString openedPath(int handle)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(self.constData(), target.data(), PATH_MAX);
+    if (length <= 0 || length >= PATH_MAX)
+        return {};
+    target.truncate(length);
+    return fileNameText(target);
 }
 
 } // namespace
+
+DiskFiles::DiskFiles() = default;
+DiskFiles::~DiskFiles() = default;
+
+std::shared_ptr<RunFolder> DiskFiles::folderOfPath(const QByteArray &path)
+{
+    const QByteArray folder = folderOf(path);
+    if (run && run->path == folder)
+        return run;
+    return RunFolder::open(folder, lastError);
+}
+
+bool DiskFiles::beginRun(const QString &input)
+{
+    endRun();
+    const QByteArray path = fileNameBytes(input);
+    if (path.isEmpty())
+        return true; // the input check says what is wrong
+    std::shared_ptr<RunFolder> folder = RunFolder::open(folderOf(path), lastError);
+    if (!folder)
+        return false;
+    // The claim is a lock on the input itself, which another run's claim
+    // waits for in vain: two runs on one file would otherwise write the
+    // same layer names, each with its own password, and the one that
+    // replaced the other's layer would leave that run's DONE a lie. A
+    // file system without such locks runs without the claim.
+    folder->input = nameOf(path);
+    if (folder->input.isEmpty())
+        return true; // a folder's path: the input check says so
+    folder->claim = ::openat(folder->handle, folder->input.constData(),
+                             O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (folder->claim < 0) {
+        lastError = lastSystemReason();
+        return false;
+    }
+    if (::flock(folder->claim, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            lastError = QCoreApplication::translate(
+                "DiskFiles", "Another run of the program is working on this file");
+            return false;
+        }
+        closeUnwritten(folder->claim);
+    }
+    // A file removed or replaced before the lock took is not the input.
+    struct stat named {
+    };
+    if (::fstat(folder->claim, &folder->claimed) != 0 ||
+        ::fstatat(folder->handle, folder->input.constData(), &named, 0) != 0) {
+        lastError = lastSystemReason();
+        return false;
+    }
+    if (!sameNode(named, folder->claimed)) {
+        lastError = changedWhileReadReason();
+        return false;
+    }
+    run = std::move(folder);
+    return true;
+}
+
+void DiskFiles::endRun()
+{
+    run.reset();
+}
 
 std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 {
@@ -605,7 +817,15 @@ std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
         lastError = QCoreApplication::translate("DiskFiles", "No file named");
         return nullptr;
     }
-    auto file = std::make_unique<DiskInputFile>(path);
+    const QByteArray bytes = fileNameBytes(path);
+    if (nameOf(bytes).isEmpty()) {
+        lastError = QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
+        return nullptr;
+    }
+    std::shared_ptr<RunFolder> folder = folderOfPath(bytes);
+    if (!folder)
+        return nullptr;
+    auto file = std::make_unique<DiskInputFile>(std::move(folder), nameOf(bytes));
     if (!file->open()) {
         lastError = file->errorString();
         return nullptr;
@@ -619,7 +839,11 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
         lastError = QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
         return nullptr;
     }
-    auto file = std::make_unique<DiskOutputFile>(path, permissions);
+    const QByteArray bytes = fileNameBytes(path);
+    std::shared_ptr<RunFolder> folder = folderOfPath(bytes);
+    if (!folder)
+        return nullptr;
+    auto file = std::make_unique<DiskOutputFile>(std::move(folder), nameOf(bytes), permissions);
     if (!file->open()) {
         lastError = file->errorString();
         return nullptr;
@@ -628,7 +852,7 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
 }
 
 bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const QString &output,
-                       const FileIdentity &written)
+                       const FileIdentity &written, Remains &remains)
 {
     // The file under the name is opened and checked, then the name is moved
     // aside, and only if the name moved is still that file is it removed:
@@ -641,33 +865,54 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
         lastError = reason;
         return false;
     };
+    remains = Remains();
     const QString changed =
         QCoreApplication::translate("DiskFiles", "The file changed during the run; it was kept");
-    const QByteArray named = fileNameBytes(path);
-    const HeldFile held(::open(named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const QByteArray bytes = fileNameBytes(path);
+    const std::shared_ptr<RunFolder> folder = folderOfPath(bytes);
+    if (!folder)
+        return false;
+    QString folderChanged;
+    if (!folder->stillNamed(folderChanged))
+        return failWith(folderChanged);
+    const QByteArray named = nameOf(bytes);
+    const HeldFile held(
+        ::openat(folder->handle, named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (held.handle < 0 && errno != ENOENT)
         return failWith(lastSystemReason());
     struct stat found {
     };
     FileIdentity before;
     std::optional<QByteArray> aside;
+    bool link = false;
+    nlink_t names = 0;
     if (held.handle >= 0) {
         if (::fstat(held.handle, &found) != 0)
             return failWith(lastSystemReason());
         before = identityOf(found);
+        names = found.st_nlink;
         if (before != expected)
             return failWith(changed);
+        struct stat name {
+        };
+        if (::fstatat(folder->handle, named.constData(), &name, AT_SYMLINK_NOFOLLOW) != 0)
+            return failWith(lastSystemReason());
+        link = S_ISLNK(name.st_mode);
         // A file another program holds locked is removed without the mark.
         ::flock(held.handle, LOCK_SH | LOCK_NB);
-        aside = moveAside(named);
+        aside = moveAside(*folder, named);
         if (!aside && errno != ENOENT)
             return failWith(lastSystemReason());
     }
 
     // An output replaced or removed by another program is no copy of the
     // input: the input is then all there is.
+    const QByteArray outputBytes = fileNameBytes(output);
+    const std::shared_ptr<RunFolder> outputFolder = folderOfPath(outputBytes);
     std::optional<QString> outputChanged;
-    if (::stat(fileNameBytes(output).constData(), &found) != 0)
+    if (!outputFolder)
+        outputChanged = lastError;
+    else if (::fstatat(outputFolder->handle, nameOf(outputBytes).constData(), &found, 0) != 0)
         outputChanged = lastSystemReason();
     else if (!sameFile(identityOf(found), written))
         outputChanged =
@@ -680,18 +925,23 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
     if (outputChanged)
         lastError =
             QCoreApplication::translate("DiskFiles", "%1; the input was kept").arg(*outputChanged);
-    else if (::stat(aside->constData(), &found) != 0)
+    else if (::fstatat(folder->handle, aside->constData(), &found, 0) != 0)
         lastError = lastSystemReason();
     else if (!sameFile(identityOf(found), before))
         lastError = changed;
-    else if (::unlink(aside->constData()) == 0)
+    else if (::unlinkat(folder->handle, aside->constData(), 0) == 0) {
+        // The bytes stay where the link led, or under the file's other names.
+        if (link)
+            remains.linkTarget = openedPath(held.handle);
+        else if (names > 1)
+            remains.otherNames = static_cast<int>(names - 1);
         return true;
-    else
+    } else
         lastError = lastSystemReason();
     // Another file has taken the name: this one keeps a name that no run
     // removes, and the message gives it.
-    if (!moveBack(*aside, named)) {
-        const std::optional<QByteArray> kept = moveAside(*aside, keptKind);
+    if (!moveBack(*folder, *aside, named)) {
+        const std::optional<QByteArray> kept = moveAside(*folder, *aside, keptKind);
         lastError += QStringLiteral(" as %1").arg(fileNameText(kept.value_or(*aside)));
     }
     return false;

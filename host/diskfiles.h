@@ -4,22 +4,39 @@
 
 #include "hostservices.h"
 
+#include <memory>
+
 namespace vantrel
 {
+
+// The folder a run works in, held open; each system defines its own.
+struct RunFolder;
 
 // Byte files on the local disk: outputs are written beside their final name
 // and moved into place when complete.
 class DiskFiles : public ByteFiles
 {
 public:
+    DiskFiles();
+    ~DiskFiles() override;
+    DiskFiles(const DiskFiles &) = delete;
+    DiskFiles &operator=(const DiskFiles &) = delete;
+
+    bool beginRun(const QString &input) override;
+    void endRun() override;
     std::unique_ptr<InputFile> openRead(const QString &path) override;
     std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override;
     bool remove(const QString &path, const FileIdentity &expected, const QString &output,
-                const FileIdentity &written) override;
+                const FileIdentity &written, Remains &remains) override;
     QString errorString() const override { return lastError; }
     QChar separator() const override;
 
 private:
+    // The run's folder when path lies in it, else that folder opened anew;
+    // null, with lastError set, when it cannot be opened.
+    std::shared_ptr<RunFolder> folderOfPath(const QByteArray &path);
+
+    std::shared_ptr<RunFolder> run;
     QString lastError;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -126,9 +127,37 @@ struct FileIdentity {
     quint64 file = 0;    // the file's number on its device
     qint64 size = -1;    // bytes
     qint64 modified = 0; // time of the last change of its bytes, in nanoseconds
+    // Time of the last change of its bytes or its record, in nanoseconds:
+    // set by the system, so a writer that puts the modification time back
+    // still changes it.
+    qint64 changed = 0;
 
     bool operator==(const FileIdentity &) const = default;
 };
+
+// The same file, moved or not: a file system may stamp a file it moves with a
+// new time (FAT under FUSE does), so only what a move keeps is compared.
+inline bool sameFile(const FileIdentity &one, const FileIdentity &other)
+{
+    return one.device == other.device && one.file == other.file && one.size == other.size;
+}
+
+// The reasons a run's own checks of its files give, in every disk layer and
+// in the engine alike.
+inline QString changedWhileReadReason()
+{
+    return QCoreApplication::translate("ByteFiles",
+                                       "The file changed while it was read; nothing was written");
+}
+inline QString nameTakenReason()
+{
+    return QCoreApplication::translate("ByteFiles", "Another file took the name during the run");
+}
+inline QString folderChangedReason()
+{
+    return QCoreApplication::translate(
+        "ByteFiles", "The folder changed during the run: its path leads to another folder now");
+}
 
 // A file opened for reading by byte position, counted from 1.
 class InputFile
@@ -141,6 +170,11 @@ public:
     virtual QString errorString() const = 0;
     // The file as it was when it was opened.
     virtual FileIdentity identity() const = 0;
+    // Whether the file is still as it was opened: false, with errorString
+    // set, once another program has written to it, grown or cut it, or put
+    // another file under its name. Asked once the last byte is read, so a
+    // pass made of two versions of a file is never kept.
+    virtual bool unchanged() = 0;
     // Who may read and write it (the system's permission bits; 0 where it
     // keeps none). An output made from it is never more open.
     virtual int permissions() const = 0;
@@ -161,22 +195,44 @@ public:
     virtual FileIdentity identity() const = 0;
 };
 
+// What a removal leaves of a file's bytes: the names it still has besides the
+// one removed, or, where the name removed was a symbolic link, the file it
+// led to, which keeps them all.
+struct Remains {
+    int otherNames = 0;
+    QString linkTarget; // empty: the name was no link
+};
+
 class ByteFiles
 {
 public:
     virtual ~ByteFiles() = default;
+    // A run's files all lie in the folder of its input. beginRun opens that
+    // folder once and claims the input, so that no other run of the program
+    // works on it at the same time; until endRun every file of the run is
+    // reached through the folder opened, and a call that finds the path no
+    // longer leads to that folder fails, saying so, and touches nothing.
+    // False, with errorString set, when the folder cannot be opened or
+    // another run holds the input. Calls outside a run open the folder each
+    // time.
+    virtual bool beginRun(const QString &input) = 0;
+    virtual void endRun() = 0;
     // Null, with errorString set, when the path names no readable file.
     virtual std::unique_ptr<InputFile> openRead(const QString &path) = 0;
     // The output gets the permissions given, less what the user keeps from
     // new files; replacing an older file, it is never more open than that.
+    // The file that has the name when the output is opened is the one its
+    // commit may replace: a file that takes the name, or replaces that one,
+    // meanwhile is kept, and the commit fails.
     virtual std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) = 0;
     // Removes the file at path only while it is still the file expected and
     // the file at output is still the one written from it: a file put under
     // either name meanwhile, or changed, keeps the file at path, and that is
     // a failure. A file the removal finds gone counts as removed, as long as
-    // the output is in place. Any failure sets errorString.
+    // the output is in place. Any failure sets errorString. After a removal,
+    // remains tells what is left of the file's bytes elsewhere.
     virtual bool remove(const QString &path, const FileIdentity &expected, const QString &output,
-                        const FileIdentity &written) = 0;
+                        const FileIdentity &written, Remains &remains) = 0;
     virtual QString errorString() const = 0;
     // The separator between the folder and file parts of a path.
     virtual QChar separator() const = 0;

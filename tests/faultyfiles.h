@@ -90,6 +90,14 @@ public:
         return true;
     }
 
+    bool unchanged() override
+    {
+        if (disk->unchanged())
+            return true;
+        error = disk->errorString();
+        return false;
+    }
+
     QString errorString() const override { return error; }
 
 private:
@@ -157,6 +165,15 @@ public:
         plan.reason = reason;
     }
 
+    bool beginRun(const QString &input) override
+    {
+        if (disk.beginRun(input))
+            return true;
+        lastError = disk.errorString();
+        return false;
+    }
+    void endRun() override { disk.endRun(); }
+
     std::unique_ptr<InputFile> openRead(const QString &path) override
     {
         if (plan.fails(FileOperation::OpenRead, path)) {
@@ -186,13 +203,13 @@ public:
     }
 
     bool remove(const QString &path, const FileIdentity &expected, const QString &output,
-                const FileIdentity &written) override
+                const FileIdentity &written, Remains &remains) override
     {
         if (plan.fails(FileOperation::Remove, path)) {
             lastError = plan.reason;
             return false;
         }
-        if (!disk.remove(path, expected, output, written)) {
+        if (!disk.remove(path, expected, output, written, remains)) {
             lastError = disk.errorString();
             return false;
         }

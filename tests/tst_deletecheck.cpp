@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -67,6 +69,14 @@ void replaceFile(RunFixture &fixture, const QString &name, const QByteArray &byt
                      QFile::encodeName(fixture.path(name)).constData()) == 0);
 }
 
+// Writes bytes over the file's own, as an editor that saves in place does:
+// the same file, the same size, other bytes.
+void overwriteInPlace(RunFixture &fixture, const QString &name, const QByteArray &bytes)
+{
+    QFile file(fixture.path(name));
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.write(bytes) == bytes.size());
+}
+
 void appendTo(RunFixture &fixture, const QString &name, const QByteArray &bytes)
 {
     QFile file(fixture.path(name));
@@ -83,8 +93,10 @@ struct Case {
     QString group = QStringLiteral("deletion");
     QString nameEnd = QStringLiteral("x.doc.MX1");
     int ordinal = 1;
+    QByteArray older; // a file under the first layer's name before the run; empty: none
     Interference interfere;
     QString reason; // in the run's last box; empty: the run reports DONE
+    QString title = QStringLiteral("DELETE ERROR !"); // the last box's, when reason is set
     QMap<QString, QByteArray> left;
     QStringList otherTitles; // the boxes of the other run, when there is one
 };
@@ -98,21 +110,49 @@ QList<Case> cases()
     const QString original = QStringLiteral("x.doc");
     const QString first = QStringLiteral("x.doc.MX1");
     const QString changed = QStringLiteral("THE FILE CHANGED DURING THE RUN; IT WAS KEPT");
+    const QString changedWhileRead =
+        QStringLiteral("THE FILE CHANGED WHILE IT WAS READ; NOTHING WAS WRITTEN");
+    const QString nameTaken = QStringLiteral("ANOTHER FILE TOOK THE NAME DURING THE RUN");
+    const QString readError = QStringLiteral("READ ERROR !");
+    const QString writeError = QStringLiteral("WRITE ERROR !");
+    const QString accessError = QStringLiteral("ACCESS ERROR");
     const QString outputChanged =
         QStringLiteral("THE OUTPUT CHANGED DURING THE RUN; THE INPUT WAS KEPT");
     const QByteArray tail(5000, 'z');
     QByteArray rewritten = plain();
     rewritten.replace(0, 4, "HEAD");
+    QByteArray rewrittenTail = plain();
+    rewrittenTail.replace(inputSize - 4, 4, "TAIL");
     const QByteArray other = everyByte(inputSize).toBase64().left(inputSize);
 
     QList<Case> all;
+    // A layer made of the old head and the new tail opens to neither.
     all.append(
         {.name = QStringLiteral("original grew as the pass read it"),
          .group = QStringLiteral("read"),
          .nameEnd = original,
          .interfere = [=](RunFixture &fixture, OtherRun &) { appendTo(fixture, original, tail); },
-         .reason = changed,
-         .left = {{original, plain() + tail}, {first, layer(1)}}});
+         .reason = changedWhileRead,
+         .title = readError,
+         .left = {{original, plain() + tail}}});
+    all.append(
+        {.name = QStringLiteral("original rewritten in place as the pass read it"),
+         .group = QStringLiteral("read"),
+         .nameEnd = original,
+         .interfere = [=](RunFixture &fixture,
+                          OtherRun &) { overwriteInPlace(fixture, original, rewrittenTail); },
+         .reason = changedWhileRead,
+         .title = readError,
+         .left = {{original, rewrittenTail}}});
+    all.append({.name = QStringLiteral("original replaced between the input check and the pass"),
+                .group = QStringLiteral("open"),
+                .nameEnd = original,
+                .ordinal = 3,
+                .interfere = [=](RunFixture &fixture,
+                                 OtherRun &) { replaceFile(fixture, original, other); },
+                .reason = changedWhileRead,
+                .title = readError,
+                .left = {{original, other}}});
     all.append(
         {.name = QStringLiteral("original's head rewritten before its deletion"),
          .interfere = [=](RunFixture &fixture, OtherRun &) { fixture.write(original, rewritten); },
@@ -142,17 +182,16 @@ QList<Case> cases()
                 .reason = changed,
                 .left = {{original, plain()}},
                 .otherTitles = {doneTitle}});
-    // Two runs that once left a layer only the other password opens, both
-    // DONE. The run that writes last replaces the other's layer, as any
-    // older file of that name, and it alone reports DONE.
+    // Two runs on one file, each with its own password, once both reported
+    // DONE and left a layer only one of them opens. The file is claimed by
+    // the run that started first, and the other does not start.
     all.append({.name = QStringLiteral("another run mixes the original with another password"),
                 .interfere =
                     [=](RunFixture &fixture, OtherRun &otherRun) {
                         otherRun.run(fixture.path(original), otherPassword, 1);
                     },
-                .reason = QStringLiteral("THE OUTPUT CHANGED DURING THE RUN; THE INPUT IS GONE"),
-                .left = {{first, layer(1, otherPassword)}},
-                .otherTitles = {doneTitle}});
+                .left = {{first, layer(1)}},
+                .otherTitles = {accessError}});
     all.append(
         {.name = QStringLiteral("another run mixes the original before this layer is in place"),
          .group = QStringLiteral("link"),
@@ -161,7 +200,29 @@ QList<Case> cases()
                  otherRun.run(fixture.path(original), otherPassword, 1);
              },
          .left = {{first, layer(1)}},
-         .otherTitles = {doneTitle}});
+         .otherTitles = {accessError}});
+    // A name the run found free, or held by an older file, is taken by
+    // another file just before the layer goes there: the newcomer stays, and
+    // the run keeps its input and says why it stopped.
+    all.append({.name = QStringLiteral("another run puts its layer under the free name first"),
+                .group = QStringLiteral("link"),
+                .interfere =
+                    [=](RunFixture &fixture, OtherRun &otherRun) {
+                        fixture.write(QStringLiteral("x.doc.MX2"), layer(2, otherPassword));
+                        otherRun.run(fixture.path(QStringLiteral("x.doc.MX2")), otherPassword, 2);
+                    },
+                .reason = nameTaken,
+                .title = writeError,
+                .left = {{original, plain()}, {first, layer(1, otherPassword)}},
+                .otherTitles = {doneTitle}});
+    all.append(
+        {.name = QStringLiteral("another file replaces the older layer the run replaces"),
+         .group = QStringLiteral("rename"),
+         .older = other,
+         .interfere = [=](RunFixture &fixture, OtherRun &) { replaceFile(fixture, first, tail); },
+         .reason = nameTaken,
+         .title = writeError,
+         .left = {{original, plain()}, {first, tail}}});
     all.append(
         {.name = QStringLiteral("intermediate layer changed before its deletion"),
          .passes = 3,
@@ -199,9 +260,40 @@ QPair<QString, int> callOf(const QString &folder, const Case &each)
     return {};
 }
 
-void startRun(RunFixture &fixture, const Case &each)
+// Waits until the time the system stamps files with has moved past the
+// file's last change, so that a change the other program makes is stamped
+// with another time: the stamp moves in ticks of a few milliseconds.
+void waitForNextStamp(RunFixture &fixture, const QString &name)
+{
+    struct stat file {
+    };
+    QVERIFY(::stat(QFile::encodeName(fixture.path(name)).constData(), &file) == 0);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString probe = fixture.write(QStringLiteral("stamp"), "now");
+        struct stat now {
+        };
+        QVERIFY(::stat(QFile::encodeName(probe).constData(), &now) == 0);
+        if (now.st_ctim.tv_sec != file.st_ctim.tv_sec ||
+            now.st_ctim.tv_nsec != file.st_ctim.tv_nsec) {
+            QFile::remove(probe);
+            return;
+        }
+        QTest::qSleep(1);
+    }
+    QFAIL("the file times never moved");
+}
+
+// The folder before the run, made before the library counts.
+void prepareFiles(RunFixture &fixture, const Case &each)
 {
     fixture.write(QStringLiteral("x.doc"), plain());
+    if (!each.older.isEmpty())
+        fixture.write(QStringLiteral("x.doc.MX1"), each.older);
+    waitForNextStamp(fixture, QStringLiteral("x.doc"));
+}
+
+void startRun(RunFixture &fixture, const Case &each)
+{
     fixture.ask(QStringLiteral("x.doc"), firstPassword, 1, QString::number(each.passes), true);
     fixture.run();
 }
@@ -249,6 +341,7 @@ void TestDeleteCheck::deletesOnlyWhatTheRunRead()
     const Case each = cases().at(index);
 
     RunFixture counting;
+    prepareFiles(counting, each);
     library.arm(QFile::encodeName(counting.dir.path()).constData(), nullptr, 0, 0);
     startRun(counting, each);
     library.disarm();
@@ -259,6 +352,7 @@ void TestDeleteCheck::deletesOnlyWhatTheRunRead()
     RunFixture fixture;
     OtherRun otherRun;
     HookCall call{&fixture, &otherRun, &each.interfere};
+    prepareFiles(fixture, each);
     library.arm(QFile::encodeName(fixture.dir.path()).constData(), nullptr, 0, 0);
     library.hook(group.toLatin1().constData(), occurrence, runHook, &call);
     startRun(fixture, each);
@@ -269,7 +363,7 @@ void TestDeleteCheck::deletesOnlyWhatTheRunRead()
         QCOMPARE(last.title, doneTitle);
     } else {
         QCOMPARE(fixture.ui.titles().contains(doneTitle), false);
-        QCOMPARE(last.title, QStringLiteral("DELETE ERROR !"));
+        QCOMPARE(last.title, each.title);
         QVERIFY2(last.text.contains(each.reason), qPrintable(last.text));
     }
     QCOMPARE(otherRun.ui.titles(), each.otherTitles);

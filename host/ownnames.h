@@ -1,0 +1,36 @@
+// The program's own hidden names in a user's folder, the same on every
+// system, since a stick goes from one to the other: ".vantrel-", ten random
+// letters or digits, two more that check them, and a kind. Short, so any name
+// the folder can hold can also be an output's, and checked, so a user's file
+// that merely looks alike is never taken for one.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace vantrel
+{
+
+// The kinds of file such a name holds.
+inline const QByteArray temporaryKind = QByteArrayLiteral(".tmp"); // an output being written
+inline const QByteArray removalKind = QByteArrayLiteral(".del");   // a file being removed
+// A file whose removal was stopped after another file took its name: no run
+// ever removes it, and the message that stopped the run names it.
+inline const QByteArray keptKind = QByteArrayLiteral(".kept");
+
+// Attempts at a fresh name before giving up on the folder.
+inline constexpr int ownNameAttempts = 100;
+
+// A fresh name of the kind given.
+QByteArray ownName(const QByteArray &kind);
+
+// Whether name is one a run of this user made for a file being written or
+// removed, which a run killed in the middle leaves behind. The check letters
+// are keyed with a secret of the user's own (kept, readable by the user
+// alone, in the user's configuration folder, made on first use), so another
+// user cannot plant names that the cleanup would take for such files and
+// examine; without the secret, a run's names are checked by this process's
+// own key and outlive it until removed by hand.
+bool isLeftByARun(QByteArrayView name);
+
+} // namespace vantrel
