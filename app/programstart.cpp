@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "host/filenames.h"
 #include "host/translations.h"
+#include "programsignals.h"
 #include "windows/frmmain.h"
 #include "windows/windowlook.h"
 
@@ -48,6 +49,7 @@ frmMain::StartDirection windowDirection(StartRequest::Direction direction)
 
 int runProgram(int argc, char *argv[])
 {
+    setUpProgramSignals();
     // Help, version and usage errors need no display, so they come first.
     const QStringList arguments = programArguments(argc, argv);
     StartRequest request = readCommandLine(arguments);

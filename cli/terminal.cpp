@@ -123,6 +123,10 @@ void installSignalHandlers()
     sigaddset(&action.sa_mask, SIGTSTP);
     for (int each : endingSignals)
         ::sigaction(each, &action, nullptr);
+    // Past the file-size limit (ulimit -f) a write fails with EFBIG, which the
+    // run reports with the system's reason and cleans up after; the signal
+    // would end the program without a word and leave a named temporary.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // A stop that whoever started the program ignores stays ignored.
     struct sigaction stop {

@@ -18,7 +18,8 @@ namespace vantrel::cli
 // Until runs begin, a signal (Ctrl+C, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE) restores the
 // terminal's settings and ends the program at once: nothing has been touched.
 // Once runs begin it only records the signal, so that the run in progress
-// stops as after a failure and leaves no partial output behind.
+// stops as after a failure and leaves no partial output behind. A write past
+// the file-size limit fails as any failed write, without ending the program.
 void installSignalHandlers();
 void beginRuns();
 // The signal received since runs began, or 0.

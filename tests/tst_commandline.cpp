@@ -5,6 +5,10 @@
 // Arguments that are not UTF-8 are POSIX's: Windows hands them over in UTF-16.
 #ifndef _WIN32
 #include "byteprocess.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
 #endif
 
 #include <QDir>
@@ -89,6 +93,7 @@ private slots:
     void namesNotUtf8KeepTheirBytes();
     void answersInCallersConsole_data();
     void answersInCallersConsole();
+    void windowOutlivesFileSizeLimit();
 };
 
 void TestCommandLine::answersAndEnds_data()
@@ -417,6 +422,37 @@ void TestCommandLine::answersInCallersConsole()
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(written.readAll()), file);
     }
+#endif
+}
+
+// Under "ulimit -f" the window program writes past the limit and goes on: the
+// write fails, where SIGXFSZ would end the program. The probe's report is
+// that write, made once the window is shown, and longer than the limit.
+void TestCommandLine::windowOutlivesFileSizeLimit()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no file-size limit signal");
+#else
+    constexpr rlim_t limit = 16;
+    const QTemporaryDir folder;
+    const QString reportFile = folder.filePath(QStringLiteral("window.txt"));
+    QProcessEnvironment environment = environmentWith(Display::Offscreen);
+    environment.insert(QStringLiteral("VANTREL_WINDOWPROBE_REPORT"), reportFile);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    // SIGXFSZ at its default, however the tests were started.
+    program.setChildProcessModifier([] {
+        const rlimit fileSize{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        ::signal(SIGXFSZ, SIG_DFL);
+    });
+    program.start(QStringLiteral(VANTREL_WINDOWPROBE), {QStringLiteral("report.doc")});
+    QVERIFY2(program.waitForFinished(20000), "the window did not open");
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("ended by signal %1; %2").arg(program.exitCode()).arg(err)));
+    QCOMPARE(QFileInfo(reportFile).size(), qint64(limit));
 #endif
 }
 

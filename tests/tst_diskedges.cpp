@@ -7,6 +7,11 @@
 
 #include <QProcess>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +86,48 @@ int runAsNobody(const QStringList &command, QByteArray *errors = nullptr)
     return process.exitCode();
 }
 
+// The file-size limit a shell's "ulimit -f" gives the console program.
+constexpr rlim_t fileSizeLimit = 64 * 1024;
+
+struct LimitedRun {
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs vantrel-cli under the file-size limit, SIGXFSZ at its default however
+// the tests were started, with the fault library (inherited) armed on folder
+// to refuse unnamed files there or only to watch.
+LimitedRun runUnderFileSizeLimit(const QString &folder, const QStringList &arguments,
+                                 bool unnamedFiles)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SYSCALLFAULT_FOLDER"), folder);
+    environment.insert(QStringLiteral("SYSCALLFAULT_REFUSE_UNNAMED"),
+                       unnamedFiles ? QStringLiteral("0") : QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_DFL);
+    });
+    process.start(QStringLiteral(VANTREL_CLI), arguments);
+    LimitedRun run;
+    if (!process.waitForStarted() || !process.waitForFinished(60000)) {
+        run.err = process.errorString().toLocal8Bit();
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitStatus = process.exitStatus();
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
 } // namespace
 
 class TestDiskEdges : public QObject
@@ -95,6 +142,8 @@ private slots:
     void temporaryIsPrivateWhileWritten();
     void longNames_data();
     void longNames();
+    void runsUnderFileSizeLimit_data();
+    void runsUnderFileSizeLimit();
 };
 
 void TestDiskEdges::initTestCase()
@@ -260,6 +309,68 @@ void TestDiskEdges::longNames()
     QCOMPARE(fixture.names(), both);
     const QByteArray key = singleByteText(password).value();
     QCOMPARE(fixture.read(output), mixed(plain, key, direction == 2));
+}
+
+void TestDiskEdges::runsUnderFileSizeLimit_data()
+{
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("done");
+
+    for (bool unnamedFiles : {true, false}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(fileSystemRow(unnamedFiles, QString::fromLatin1(name))))
+                   << unnamedFiles;
+        };
+        row("file under the limit") << int(fileSizeLimit / 2) << true;
+        row("file at the limit") << int(fileSizeLimit) << true;
+        row("file past the limit") << int(fileSizeLimit) + 1 << false;
+        row("file far past the limit") << int(fileSizeLimit) * 3 << false;
+    }
+}
+
+// Under "ulimit -f" an output larger than the limit cannot be written: the
+// run stops with the system's reason and leaves the folder as it was, where
+// SIGXFSZ would end the program without a word and, on a file system without
+// unnamed files, leave the temporary behind.
+void TestDiskEdges::runsUnderFileSizeLimit()
+{
+    QFETCH(bool, unnamedFiles);
+    QFETCH(int, size);
+    QFETCH(bool, done);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(size);
+    const QString input = fixture.write(QStringLiteral("x.doc"), plain);
+    const QTemporaryDir elsewhere;
+    const QString passwordFile = elsewhere.filePath(QStringLiteral("password"));
+    QVERIFY(writeFixtureFile(passwordFile, password.toUtf8()) == passwordFile);
+
+    const LimitedRun run = runUnderFileSizeLimit(
+        fixture.dir.path(),
+        {QStringLiteral("mix"), QStringLiteral("--password-file"), passwordFile, input},
+        unnamedFiles);
+
+    // The folder first: a program that SIGXFSZ ended leaves its named
+    // temporary there.
+    if (done) {
+        QCOMPARE(fixture.names(),
+                 (QStringList{QStringLiteral("x.doc"), QStringLiteral("x.doc.MX1")}));
+        QCOMPARE(fixture.read(QStringLiteral("x.doc.MX1")),
+                 mixed(plain, singleByteText(password).value()));
+    } else {
+        QCOMPARE(fixture.names(), QStringList{QStringLiteral("x.doc")});
+    }
+    QCOMPARE(fixture.read(QStringLiteral("x.doc")), plain);
+    const QString said = QString::fromLocal8Bit(run.err);
+    QVERIFY2(run.exitStatus == QProcess::NormalExit,
+             qPrintable(QStringLiteral("ended by signal %1; %2").arg(run.exitCode).arg(said)));
+    QCOMPARE(run.exitCode, done ? 0 : 1);
+    if (done)
+        return;
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(said.contains(QStringLiteral("WRITE ERROR !")), qPrintable(said));
+    QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(EFBIG)), Qt::CaseInsensitive),
+             qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestDiskEdges)
