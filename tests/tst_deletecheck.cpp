@@ -93,7 +93,8 @@ struct Case {
     QString group = QStringLiteral("deletion");
     QString nameEnd = QStringLiteral("x.doc.MX1");
     int ordinal = 1;
-    QByteArray older; // a file under the first layer's name before the run; empty: none
+    bool afterMoveAside = false; // count only the calls after a file is moved aside
+    QByteArray older;            // a file under the first layer's name before the run; empty: none
     Interference interfere;
     QString reason; // in the run's last box; empty: the run reports DONE
     QString title = QStringLiteral("DELETE ERROR !"); // the last box's, when reason is set
@@ -116,6 +117,7 @@ QList<Case> cases()
     const QString readError = QStringLiteral("READ ERROR !");
     const QString writeError = QStringLiteral("WRITE ERROR !");
     const QString accessError = QStringLiteral("ACCESS ERROR");
+    const QString keptName = QStringLiteral(".vantrel-*.kept");
     const QString outputChanged =
         QStringLiteral("THE OUTPUT CHANGED DURING THE RUN; THE INPUT WAS KEPT");
     const QByteArray tail(5000, 'z');
@@ -168,6 +170,25 @@ QList<Case> cases()
          .interfere = [=](RunFixture &fixture, OtherRun &) { replaceFile(fixture, first, other); },
          .reason = outputChanged,
          .left = {{original, plain()}, {first, other}}});
+    all.append(
+        {.name = QStringLiteral("output grown before the original's deletion"),
+         .interfere = [=](RunFixture &fixture, OtherRun &) { appendTo(fixture, first, tail); },
+         .reason = outputChanged,
+         .left = {{original, plain()}, {first, layer(1) + tail}}});
+    // The original, moved aside, cannot go back under its name: it keeps a
+    // name no run removes, and a later run in the folder leaves it.
+    all.append(
+        {.name = QStringLiteral("output grown and original's name taken during the move aside"),
+         .group = QStringLiteral("stat"),
+         .nameEnd = first,
+         .afterMoveAside = true,
+         .interfere =
+             [=](RunFixture &fixture, OtherRun &) {
+                 appendTo(fixture, first, tail);
+                 fixture.write(original, other);
+             },
+         .reason = outputChanged,
+         .left = {{original, other}, {first, layer(1) + tail}, {keptName, plain()}}});
     all.append(
         {.name = QStringLiteral("output removed before the original's deletion"),
          .interfere = [=](RunFixture &fixture, OtherRun &) { QFile::remove(fixture.path(first)); },
@@ -244,13 +265,16 @@ QPair<QString, int> callOf(const QString &folder, const Case &each)
     QMap<QString, int> occurrences;
     int matching = 0;
     bool placed = false;
+    bool movedAside = false;
     syscallfault_call call{};
     for (int entry = 0; library.logged(entry, &call); ++entry) {
         const QString group = QString::fromLatin1(call.group);
         const int occurrence = ++occurrences[group];
         const QString path = QString::fromLocal8Bit(call.path);
         const bool named = path.startsWith(folder) && path.endsWith(each.nameEnd);
-        if (!deletion && group == each.group && named && ++matching == each.ordinal)
+        movedAside = movedAside || (group == u"rename" && path.endsWith(QStringLiteral(".del")));
+        const bool counted = !each.afterMoveAside || movedAside;
+        if (!deletion && counted && group == each.group && named && ++matching == each.ordinal)
             return {group, occurrence};
         const bool opensAFile = group == u"open" && path != folder;
         if (deletion && placed && (opensAFile || group == u"unlink" || group == u"rename"))
@@ -367,9 +391,17 @@ void TestDeleteCheck::deletesOnlyWhatTheRunRead()
         QVERIFY2(last.text.contains(each.reason), qPrintable(last.text));
     }
     QCOMPARE(otherRun.ui.titles(), each.otherTitles);
+    // What is left must outlast the cleanup of the next run in the folder.
+    fixture.write(QStringLiteral("later.txt"), "later");
+    OtherRun later;
+    later.run(fixture.path(QStringLiteral("later.txt")), otherPassword, 1);
+    QCOMPARE(later.ui.titles(), QStringList{doneTitle});
     QMap<QString, QByteArray> left;
-    for (const QString &name : fixture.names())
-        left.insert(name, fixture.read(name));
+    for (const QString &name : fixture.names()) {
+        const bool kept = name.startsWith(QStringLiteral(".vantrel-")) && name.endsWith(".kept");
+        if (!name.startsWith(QStringLiteral("later.txt")))
+            left.insert(kept ? QStringLiteral(".vantrel-*.kept") : name, fixture.read(name));
+    }
     QCOMPARE(left.keys(), each.left.keys());
     for (auto file = each.left.cbegin(); file != each.left.cend(); ++file)
         QVERIFY2(left.value(file.key()) == file.value(), qPrintable(file.key()));
