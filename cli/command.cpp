@@ -50,6 +50,10 @@ struct Password {
     QString verify;
     void wipe()
     {
+        // Let go of the shared characters first: clearing them while the
+        // other text still shares them would clear a copy made for it.
+        if (verify.constData() == typed.constData())
+            verify.clear();
         cli::wipe(typed);
         cli::wipe(verify);
     }
