@@ -98,8 +98,11 @@ std::optional<QByteArray> singleByteText(const QString &text)
     bytes.reserve(text.size());
     for (const QChar unit : text) {
         const std::optional<char> code = windows1252Code(unit.unicode());
-        if (!code)
+        if (!code) {
+            // The codes made so far spell out the text up to here.
+            wipeMemory(bytes.data(), static_cast<std::size_t>(bytes.size()));
             return std::nullopt;
+        }
         bytes.append(*code);
     }
     return bytes;
