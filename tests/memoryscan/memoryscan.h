@@ -8,9 +8,18 @@
  * bytes in a row of it that count as a copy (a freed block keeps only the
  * tail of what it held, past the allocator's own pointers). */
 #define MEMORYSCAN_TEXTS "MEMORYSCAN_TEXTS"
-/* The file the scanner writes its counts to, when the program exits: the
- * copies found in all, then the copies of each text, in the list's order. */
+/* A file that holds such a list too, for texts too long for the environment
+ * (the system takes at most 128 KiB for one variable); its texts follow
+ * those of MEMORYSCAN_TEXTS, when both are given. */
+#define MEMORYSCAN_TEXTS_FILE "MEMORYSCAN_TEXTS_FILE"
+/* The file the scanner writes its counts to, in its destructor as the
+ * program exits: the copies found in all, then the copies of each text, in
+ * the list's order. */
 #define MEMORYSCAN_REPORT "MEMORYSCAN_REPORT"
+/* The file the counts of a last scan go to, made once every library's
+ * destructors have run and only the standard streams' flushing is left;
+ * written as MEMORYSCAN_REPORT is. */
+#define MEMORYSCAN_FINAL_REPORT "MEMORYSCAN_FINAL_REPORT"
 #define MEMORYSCAN_MASK 0xA5
 
 #ifdef __cplusplus
