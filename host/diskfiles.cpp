@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -171,48 +170,45 @@ struct RunFolder {
 namespace
 {
 
+// The name of the slot given for a file of the kind given in folder.
+QByteArray slotIn(const RunFolder &folder, const QByteArray &kind, int slot)
+{
+    return slotName(kind, static_cast<quint64>(folder.opened.st_dev),
+                    static_cast<quint64>(folder.opened.st_ino), slot);
+}
+
 // Removes what runs killed in the middle left in folder: outputs being
 // written, and files being removed (which Auto delete was asked to remove).
-// Only the program's own names that this user's runs made, plain files of
-// this user, that no running program holds locked. The name and the
-// listing's own record decide what is looked at, so files other users plant
-// cost no more than their names. A file that cannot be removed is left; the
-// run that found it does not depend on it.
+// Only this user's slots are looked at, and only plain files of this user
+// under them that no running program holds locked are removed: names and
+// files others put in the folder cost nothing. A file that cannot be
+// removed is left; the run that found it does not depend on it.
 void removeLeftByRuns(RunFolder &folder)
 {
     if (folder.cleaned)
         return;
     folder.cleaned = true;
-    const int listed = ::fcntl(folder.handle, F_DUPFD_CLOEXEC, 0);
-    DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!listing) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
-    ::rewinddir(listing);
     const uid_t user = ::geteuid();
-    while (const dirent *entry = ::readdir(listing)) {
-        if ((entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) ||
-            !isLeftByARun(entry->d_name))
-            continue;
-        struct stat named {
-        };
-        if (::fstatat(folder.handle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(named.st_mode) || named.st_uid != user)
-            continue;
-        const HeldFile file(::openat(folder.handle, entry->d_name,
-                                     O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
-        struct stat held {
-        };
-        // Locked, the file is still the one under the name when that is removed.
-        if (file.handle >= 0 && ::fstat(file.handle, &held) == 0 && sameNode(named, held) &&
-            ::flock(file.handle, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(folder.handle, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameNode(named, held))
-            ::unlinkat(folder.handle, entry->d_name, 0);
-    }
-    ::closedir(listing);
+    for (const QByteArray &kind : {temporaryKind, removalKind})
+        for (int slot = 0; slot < ownNameSlots; ++slot) {
+            const QByteArray name = slotIn(folder, kind, slot);
+            struct stat named {
+            };
+            if (::fstatat(folder.handle, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(named.st_mode) || named.st_uid != user)
+                continue;
+            const HeldFile file(
+                ::openat(folder.handle, name.constData(),
+                         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+            struct stat held {
+            };
+            // Locked, the file is still the one under the name when that is removed.
+            if (file.handle >= 0 && ::fstat(file.handle, &held) == 0 && sameNode(named, held) &&
+                ::flock(file.handle, LOCK_EX | LOCK_NB) == 0 &&
+                ::fstatat(folder.handle, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                sameNode(named, held))
+                ::unlinkat(folder.handle, name.constData(), 0);
+        }
 }
 
 class DiskInputFile : public InputFile
@@ -476,8 +472,8 @@ private:
 
     bool createNamed()
     {
-        for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-            const QByteArray candidate = ownName(temporaryKind);
+        for (int slot = 0; slot < ownNameSlots; ++slot) {
+            const QByteArray candidate = slotIn(*folder, temporaryKind, slot);
             handle = ::openat(folder->handle, candidate.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
             if (handle < 0 && errno == EEXIST)
@@ -527,8 +523,8 @@ private:
     {
         if (!temporaryName.isEmpty())
             return true;
-        for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-            const QByteArray candidate = ownName(temporaryKind);
+        for (int slot = 0; slot < ownNameSlots; ++slot) {
+            const QByteArray candidate = slotIn(*folder, temporaryKind, slot);
             if (linkUnnamed(candidate)) {
                 temporaryName = candidate;
                 return true;
@@ -696,8 +692,10 @@ private:
 std::optional<QByteArray> moveAside(const RunFolder &folder, const QByteArray &name,
                                     const QByteArray &kind = removalKind)
 {
-    for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-        const QByteArray aside = ownName(kind);
+    // A file kept aside goes where no run looks for files to remove.
+    const int attempts = kind == keptKind ? ownNameAttempts : ownNameSlots;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QByteArray aside = kind == keptKind ? ownName(kind) : slotIn(folder, kind, attempt);
         int moved = ::renameat2(folder.handle, name.constData(), folder.handle, aside.constData(),
                                 RENAME_NOREPLACE);
         // A file system that cannot refuse to replace gets a plain move to

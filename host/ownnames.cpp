@@ -141,6 +141,19 @@ QByteArray ownName(const QByteArray &kind)
     return ownPrefix + random + checkLetters(random) + kind;
 }
 
+QByteArray slotName(const QByteArray &kind, quint64 device, quint64 folder, int slot)
+{
+    QByteArray seed;
+    for (const quint64 part : {device, folder, static_cast<quint64>(slot)})
+        seed.append(reinterpret_cast<const char *>(&part), sizeof part);
+    seed.append(kind);
+    quint64 hash = sipHash(userKey(), seed);
+    QByteArray random;
+    for (int i = 0; i < randomLetters; ++i, hash /= letterCount)
+        random += letters[hash % letterCount];
+    return ownPrefix + random + checkLetters(random) + kind;
+}
+
 bool isLeftByARun(QByteArrayView name)
 {
     const qsizetype stem = ownPrefix.size() + randomLetters + 2;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QtGlobal>
 
 namespace vantrel
 {
@@ -23,6 +24,14 @@ inline constexpr int ownNameAttempts = 100;
 
 // A fresh name of the kind given.
 QByteArray ownName(const QByteArray &kind);
+
+// The names a run of this user takes in one folder for a file being written
+// or removed, one per slot, tried in turn. Keyed with the user's secret and
+// the folder's identity, so no other user can tell them before they appear,
+// and few, so that a run finds what killed runs left by looking at each
+// name rather than listing a folder that others may have filled with names.
+inline constexpr int ownNameSlots = 32;
+QByteArray slotName(const QByteArray &kind, quint64 device, quint64 folder, int slot);
 
 // Whether name is one a run of this user made for a file being written or
 // removed, which a run killed in the middle leaves behind. The check letters

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 
@@ -198,11 +199,23 @@ template <typename Row> void forEachCountedCall(Row row)
             QMap<QString, int> totals;
             for (const QString &group : groups)
                 totals[group] = library.count(group.toLatin1().constData());
-            QMap<QString, int> seen;
+            // Where the run first gave each name a file.
+            QMap<QString, int> firstTaken;
             syscallfault_call call{};
+            for (int entry = 0; library.logged(entry, &call); ++entry)
+                if (QString::fromLatin1(call.group) != u"stat")
+                    firstTaken.insert(QString::fromLocal8Bit(call.path),
+                                      firstTaken.value(QString::fromLocal8Bit(call.path), entry));
+            QMap<QString, int> seen;
             for (int entry = 0; library.logged(entry, &call); ++entry) {
                 const QString group = QString::fromLatin1(call.group);
                 const int occurrence = ++seen[group];
+                // The cleanup's look at a name of the program's own that no
+                // file of the run has had yet: failed, it leaves that name
+                // alone, as it finds it.
+                if (group == u"stat" && fileOf(call, counting.dir.path()) == u"(temporary)" &&
+                    firstTaken.value(QString::fromLocal8Bit(call.path), INT_MAX) > entry)
+                    continue;
                 const QString where =
                     QStringLiteral("%1: %2 %3 of %4 (%5 %6%7)")
                         .arg(fileSystemName(unnamedFiles) + shapes.at(i).name, group)
