@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ByteFiles</name>
+    <message>
+        <source>The file changed while it was read; nothing was written</source>
+        <translation>Die Datei hat sich beim Lesen geändert; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>Another file took the name during the run</source>
+        <translation>Eine andere Datei hat den Namen während des Laufs belegt</translation>
+    </message>
+    <message>
+        <source>The folder changed during the run: its path leads to another folder now</source>
+        <translation>Der Ordner hat sich während des Laufs geändert: sein Pfad führt jetzt zu einem anderen Ordner</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>See &apos;vantrel --help&apos;.</source>
@@ -378,6 +393,10 @@ weitere Datei und beendet das Programm.
         <source>The name ends in a dot or a space, which Windows drops</source>
         <translation>Der Name endet auf einen Punkt oder ein Leerzeichen, die Windows weglässt</translation>
     </message>
+    <message>
+        <source>Another run of the program is working on this file</source>
+        <translation>Ein anderer Lauf des Programms bearbeitet diese Datei</translation>
+    </message>
 </context>
 <context>
     <name>FileTransform</name>
@@ -510,6 +529,21 @@ weitere Datei und beendet das Programm.
     <message>
         <source>THE RUN WAS STOPPED.</source>
         <translation>DER LAUF WURDE ABGEBROCHEN.</translation>
+    </message>
+    <message>
+        <source>THE LINK WAS REMOVED; ITS TARGET REMAINS: %1</source>
+        <translation>DIE VERKNÜPFUNG WURDE ENTFERNT; IHR ZIEL BLEIBT: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>THE FILE HAS %n OTHER NAMES; ITS BYTES REMAIN UNDER THEM</source>
+        <translation>
+            <numerusform>DIE DATEI HAT %n WEITEREN NAMEN; IHRE BYTES BLEIBEN DARUNTER</numerusform>
+            <numerusform>DIE DATEI HAT %n WEITERE NAMEN; IHRE BYTES BLEIBEN DARUNTER</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>BYTES REMAIN !</source>
+        <translation>BYTES BLEIBEN !</translation>
     </message>
 </context>
 <context>

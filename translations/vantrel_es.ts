@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ByteFiles</name>
+    <message>
+        <source>The file changed while it was read; nothing was written</source>
+        <translation>El archivo cambió mientras se leía; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>Another file took the name during the run</source>
+        <translation>Otro archivo tomó el nombre durante la operación</translation>
+    </message>
+    <message>
+        <source>The folder changed during the run: its path leads to another folder now</source>
+        <translation>La carpeta cambió durante la operación: su ruta lleva ahora a otra carpeta</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>See &apos;vantrel --help&apos;.</source>
@@ -375,6 +390,10 @@ programa.
         <source>The name ends in a dot or a space, which Windows drops</source>
         <translation>El nombre termina en un punto o un espacio, que Windows descarta</translation>
     </message>
+    <message>
+        <source>Another run of the program is working on this file</source>
+        <translation>Otra operación del programa está trabajando con este archivo</translation>
+    </message>
 </context>
 <context>
     <name>FileTransform</name>
@@ -507,6 +526,21 @@ programa.
     <message>
         <source>THE RUN WAS STOPPED.</source>
         <translation>LA EJECUCIÓN SE DETUVO.</translation>
+    </message>
+    <message>
+        <source>THE LINK WAS REMOVED; ITS TARGET REMAINS: %1</source>
+        <translation>SE QUITÓ EL ENLACE; SU DESTINO SIGUE: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>THE FILE HAS %n OTHER NAMES; ITS BYTES REMAIN UNDER THEM</source>
+        <translation>
+            <numerusform>EL ARCHIVO TIENE %n NOMBRE MÁS; SUS BYTES SIGUEN BAJO ÉL</numerusform>
+            <numerusform>EL ARCHIVO TIENE %n NOMBRES MÁS; SUS BYTES SIGUEN BAJO ELLOS</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>BYTES REMAIN !</source>
+        <translation>QUEDAN BYTES !</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ByteFiles</name>
+    <message>
+        <source>The file changed while it was read; nothing was written</source>
+        <translation>Le fichier a changé pendant sa lecture ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>Another file took the name during the run</source>
+        <translation>Un autre fichier a pris le nom pendant l&apos;opération</translation>
+    </message>
+    <message>
+        <source>The folder changed during the run: its path leads to another folder now</source>
+        <translation>Le dossier a changé pendant l&apos;opération : son chemin mène maintenant à un autre dossier</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>See &apos;vantrel --help&apos;.</source>
@@ -377,6 +392,10 @@ autre fichier et termine le programme.
         <source>The name ends in a dot or a space, which Windows drops</source>
         <translation>Le nom finit par un point ou une espace, que Windows supprime</translation>
     </message>
+    <message>
+        <source>Another run of the program is working on this file</source>
+        <translation>Une autre opération du programme traite ce fichier</translation>
+    </message>
 </context>
 <context>
     <name>FileTransform</name>
@@ -509,6 +528,21 @@ autre fichier et termine le programme.
     <message>
         <source>THE RUN WAS STOPPED.</source>
         <translation>L&apos;EXÉCUTION A ÉTÉ ARRÊTÉE.</translation>
+    </message>
+    <message>
+        <source>THE LINK WAS REMOVED; ITS TARGET REMAINS: %1</source>
+        <translation>LE LIEN A ÉTÉ SUPPRIMÉ ; SA CIBLE RESTE : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>THE FILE HAS %n OTHER NAMES; ITS BYTES REMAIN UNDER THEM</source>
+        <translation>
+            <numerusform>LE FICHIER A %n AUTRE NOM ; SES OCTETS Y RESTENT</numerusform>
+            <numerusform>LE FICHIER A %n AUTRES NOMS ; SES OCTETS Y RESTENT</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>BYTES REMAIN !</source>
+        <translation>DES OCTETS RESTENT !</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ByteFiles</name>
+    <message>
+        <source>The file changed while it was read; nothing was written</source>
+        <translation>Il file è cambiato durante la lettura; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>Another file took the name during the run</source>
+        <translation>Un altro file ha preso il nome durante l&apos;operazione</translation>
+    </message>
+    <message>
+        <source>The folder changed during the run: its path leads to another folder now</source>
+        <translation>La cartella è cambiata durante l&apos;operazione: il suo percorso ora porta a un&apos;altra cartella</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>See &apos;vantrel --help&apos;.</source>
@@ -375,6 +390,10 @@ e terminano il programma.
         <source>The name ends in a dot or a space, which Windows drops</source>
         <translation>Il nome finisce con un punto o uno spazio, che Windows elimina</translation>
     </message>
+    <message>
+        <source>Another run of the program is working on this file</source>
+        <translation>Un&apos;altra operazione del programma sta lavorando su questo file</translation>
+    </message>
 </context>
 <context>
     <name>FileTransform</name>
@@ -507,6 +526,21 @@ e terminano il programma.
     <message>
         <source>THE RUN WAS STOPPED.</source>
         <translation>L&apos;ESECUZIONE È STATA FERMATA.</translation>
+    </message>
+    <message>
+        <source>THE LINK WAS REMOVED; ITS TARGET REMAINS: %1</source>
+        <translation>IL COLLEGAMENTO È STATO RIMOSSO; LA SUA DESTINAZIONE RESTA: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>THE FILE HAS %n OTHER NAMES; ITS BYTES REMAIN UNDER THEM</source>
+        <translation>
+            <numerusform>IL FILE HA %n ALTRO NOME; I SUOI BYTE RESTANO SOTTO DI ESSO</numerusform>
+            <numerusform>IL FILE HA %n ALTRI NOMI; I SUOI BYTE RESTANO SOTTO DI ESSI</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>BYTES REMAIN !</source>
+        <translation>RESTANO BYTE !</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ByteFiles</name>
+    <message>
+        <source>The file changed while it was read; nothing was written</source>
+        <translation>O arquivo mudou enquanto era lido; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>Another file took the name during the run</source>
+        <translation>Outro arquivo tomou o nome durante a operação</translation>
+    </message>
+    <message>
+        <source>The folder changed during the run: its path leads to another folder now</source>
+        <translation>A pasta mudou durante a operação: seu caminho agora leva a outra pasta</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>See &apos;vantrel --help&apos;.</source>
@@ -375,6 +390,10 @@ encerra o programa.
         <source>The name ends in a dot or a space, which Windows drops</source>
         <translation>O nome termina em um ponto ou espaço, que o Windows descarta</translation>
     </message>
+    <message>
+        <source>Another run of the program is working on this file</source>
+        <translation>Outra operação do programa está trabalhando neste arquivo</translation>
+    </message>
 </context>
 <context>
     <name>FileTransform</name>
@@ -507,6 +526,21 @@ encerra o programa.
     <message>
         <source>THE RUN WAS STOPPED.</source>
         <translation>A EXECUÇÃO FOI INTERROMPIDA.</translation>
+    </message>
+    <message>
+        <source>THE LINK WAS REMOVED; ITS TARGET REMAINS: %1</source>
+        <translation>O LINK FOI REMOVIDO; SEU DESTINO PERMANECE: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>THE FILE HAS %n OTHER NAMES; ITS BYTES REMAIN UNDER THEM</source>
+        <translation>
+            <numerusform>O ARQUIVO TEM %n OUTRO NOME; SEUS BYTES PERMANECEM NELE</numerusform>
+            <numerusform>O ARQUIVO TEM %n OUTROS NOMES; SEUS BYTES PERMANECEM NELES</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>BYTES REMAIN !</source>
+        <translation>RESTAM BYTES !</translation>
     </message>
 </context>
 <context>
