@@ -35,6 +35,21 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
+// Characters of their own, so that clearing them touches no other text.
+QString ownCopy(const QString &text)
+{
+    return QString(text.constData(), text.size());
+}
+
+// In place, even while the engine's copy of the request still shares them.
+void wipe(QString &text)
+{
+    if (!text.isEmpty())
+        wipeMemory(const_cast<QChar *>(text.constData()),
+                   static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    text = QString();
+}
+
 } // namespace
 
 int showMessage(QWidget *parent, const Message &message)
@@ -97,22 +112,35 @@ WindowHost::~WindowHost()
     delete worker;
 }
 
-void WindowHost::start(MixEngine &engine, const RunRequest &request)
+void WindowHost::start(MixEngine &engine, const RunRequest &asked)
 {
     Q_ASSERT(!worker);
+    request = asked;
+    request.password = ownCopy(asked.password);
+    request.verify = ownCopy(asked.verify);
     stopAsked = false;
     passwordFocused = false;
     barValue = progressBar->value();
     barBehind = false;
     barAllowance = barBurst;
     barTime = std::chrono::steady_clock::now();
-    worker = QThread::create([this, &engine, request] {
+    // The request stays here rather than in the thread's function, which
+    // would keep a copy of it until the thread is deleted.
+    worker = QThread::create([this, &engine] {
         engine.cmdMix_Click(request);
+        engine.forgetKey();
+        forgetPassword();
         offerBar(true);
     });
     // Queued behind everything the run posted, so the window sees it last.
     connect(worker, &QThread::finished, this, &WindowHost::ended, Qt::QueuedConnection);
     worker->start();
+}
+
+void WindowHost::forgetPassword()
+{
+    wipe(request.password);
+    wipe(request.verify);
 }
 
 void WindowHost::ended()

@@ -44,7 +44,8 @@ public:
     // Stops a run still going and waits for its thread.
     ~WindowHost() override;
 
-    // Runs engine on request on a worker thread; finished follows its end.
+    // Runs engine on request on a worker thread; finished follows its end,
+    // by which time the run's copies of the password and its key are cleared.
     void start(MixEngine &engine, const RunRequest &request);
     bool running() const { return worker != nullptr; }
     // Ends the run in progress at its next piece.
@@ -75,6 +76,7 @@ private:
     // sixty times a second, and always at the end of a pass.
     void offerBar(bool always);
     void focusPassword(bool selectAll);
+    void forgetPassword();
     void ended();
 
     QWidget &window;
@@ -84,6 +86,10 @@ private:
     QPointer<QProgressBar> progressBar;
 
     QThread *worker = nullptr;
+    // The run's request, read by the worker only. Its password and verify
+    // are its own copies, not the boxes' shared texts, so clearing them
+    // leaves the boxes as they are and no copy behind once the run is over.
+    RunRequest request;
     std::atomic<bool> stopAsked = false;
     bool passwordFocused = false;
 
