@@ -1216,16 +1216,22 @@ void TestFrmMain::wholeRuns_data()
     QTest::addColumn<QString>("outputName");
     QTest::addColumn<int>("outputLayers");
     QTest::addColumn<QStringList>("gone");
+    // The input box after the run: the last pass's input, as each pass reads
+    // its input from the box.
+    QTest::addColumn<QString>("inputAfter");
 
-    QTest::newRow("mix, one pass")
-        << false << "1" << false << "plan.txt" << 0 << "plan.txt.MX1" << 1 << QStringList{};
+    QTest::newRow("mix, one pass") << false << "1" << false << "plan.txt" << 0 << "plan.txt.MX1"
+                                   << 1 << QStringList{} << "plan.txt";
     QTest::newRow("mix, two passes, auto delete")
         << false << "2" << true << "plan.txt" << 0 << "plan.txt.MX2" << 2
-        << QStringList{"plan.txt", "plan.txt.MX1"};
-    QTest::newRow("unmix, one pass")
-        << true << "1" << false << "plan.txt.MX1" << 1 << "plan.txt" << 0 << QStringList{};
+        << QStringList{"plan.txt", "plan.txt.MX1"} << "plan.txt.MX1";
+    QTest::newRow("mix, three passes") << false << "3" << false << "plan.txt" << 0 << "plan.txt.MX3"
+                                       << 3 << QStringList{} << "plan.txt.MX2";
+    QTest::newRow("unmix, one pass") << true << "1" << false << "plan.txt.MX1" << 1 << "plan.txt"
+                                     << 0 << QStringList{} << "plan.txt.MX1";
     QTest::newRow("unmix, two passes typed as 2.5")
-        << true << "2.5" << false << "plan.txt.MX2" << 2 << "plan.txt" << 0 << QStringList{};
+        << true << "2.5" << false << "plan.txt.MX2" << 2 << "plan.txt" << 0 << QStringList{}
+        << "plan.txt.MX1";
 }
 
 void TestFrmMain::wholeRuns()
@@ -1238,6 +1244,7 @@ void TestFrmMain::wholeRuns()
     QFETCH(QString, outputName);
     QFETCH(int, outputLayers);
     QFETCH(QStringList, gone);
+    QFETCH(QString, inputAfter);
 
     const QByteArray password = "Key 42";
     const QByteArray plain = sampleBytes(23456);
@@ -1274,6 +1281,7 @@ void TestFrmMain::wholeRuns()
         QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
     if (!gone.contains(inputName))
         QVERIFY(QFile::exists(dir.filePath(inputName)));
+    QCOMPARE(child<QLineEdit>("txtInput")->text(), dir.filePath(inputAfter));
     QCOMPARE(child<QProgressBar>("ProgressBar1")->value(), 0);
 }
 
