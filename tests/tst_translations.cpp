@@ -346,7 +346,8 @@ void tst_translations::placeholdersKept()
         if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const QString translation = xml.readElementText();
+            // A text with a count holds one form for each plural, each kept whole.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             ++messages;
             QVERIFY2(!translation.isEmpty(), qPrintable(source));
             QVERIFY2(placeholders(translation) == placeholders(source),
