@@ -1,8 +1,8 @@
 #include "diskfiles.h"
 #include "fileblocks.h"
+#include "ownnames.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <windows.h>
+
+#include <aclapi.h>
 
 // Files are reached through the system's handles, not through QFile or
 // QSaveFile: those make checks of their own whose failures they drop, and a
@@ -29,7 +31,12 @@ constexpr qint64 largestCall = 1 << 30;
 
 // FILETIME counts 100-nanosecond steps from 1601; identities count
 // nanoseconds from 1970, as the POSIX layer's do, which fits 64 bits.
-constexpr quint64 fileTimeAt1970 = 116444736000000000ULL;
+constexpr qint64 fileTimeAt1970 = 116444736000000000LL;
+
+// The byte a run's claim locks: far past any byte a file holds, since a lock
+// here keeps even the locking process's other handles from the bytes it
+// covers, and the run reads its input again through handles of its own.
+constexpr qint64 claimedByte = 0x7FFFFFFFFFFFFFFELL;
 
 QString folderText()
 {
@@ -103,11 +110,32 @@ QString folderPrefix(const QString &path)
     return {};
 }
 
+QString nameOf(const QString &path)
+{
+    return path.mid(folderPrefix(path).size());
+}
+
+// The folder a prefix stands for, as a path the system opens: the working
+// folder for a bare name, the drive's own for "C:".
+QString folderOfPrefix(const QString &prefix)
+{
+    if (prefix.isEmpty() || prefix.endsWith(u':'))
+        return prefix + u'.';
+    return prefix;
+}
+
+// Whether a path is in the device space ("\\.\NUL", "\\.\pipe\..."), whose
+// "folders" are no folders on a disk.
+bool isDevicePath(const QString &path)
+{
+    return QString(path).replace(u'/', u'\\').startsWith(QStringLiteral("\\\\.\\"));
+}
+
 // Whether the system stores a file under the name as given: outside the
 // "\\?\" form it drops a dot or a space that ends a name.
 bool keepsItsName(const QString &path)
 {
-    const QString name = path.mid(folderPrefix(path).size());
+    const QString name = nameOf(path);
     return QString(path).replace(u'/', u'\\').startsWith(QStringLiteral("\\\\?\\")) ||
            !(name.endsWith(u'.') || name.endsWith(u' '));
 }
@@ -151,24 +179,26 @@ struct HeldFile {
     HANDLE handle;
 };
 
+qint64 nanoseconds(qint64 fileTime)
+{
+    return (fileTime - fileTimeAt1970) * 100;
+}
+
 FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION &info)
 {
     const auto joined = [](DWORD high, DWORD low) {
         return (static_cast<quint64>(high) << 32) | low;
     };
-    const quint64 written =
-        joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime);
     return {info.dwVolumeSerialNumber, joined(info.nFileIndexHigh, info.nFileIndexLow),
             static_cast<qint64>(joined(info.nFileSizeHigh, info.nFileSizeLow)),
-            static_cast<qint64>((written - fileTimeAt1970) * 100)};
+            nanoseconds(static_cast<qint64>(
+                joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)))};
 }
 
-// The same file, moved or not: a file system may stamp a file it moves, or
-// one whose handle closes after writing, with a new modification time, so
-// only what a move keeps is compared.
-bool sameFile(const FileIdentity &one, const FileIdentity &other)
+// Whether two identities name one file, whatever has happened to it since.
+bool sameNode(const FileIdentity &one, const FileIdentity &other)
 {
-    return one.device == other.device && one.file == other.file && one.size == other.size;
+    return one.device == other.device && one.file == other.file;
 }
 
 // What a file's handle says of it; nothing, with the reason, when it cannot.
@@ -181,6 +211,46 @@ std::optional<BY_HANDLE_FILE_INFORMATION> informationOf(HANDLE handle, QString &
     return std::nullopt;
 }
 
+// The file of a handle as an identity, with the time its record last
+// changed, which the system sets (a writer that puts the write time back
+// still moves it) where the file system keeps one: elsewhere, and where
+// the call is not known, it stays 0 in every identity of the file.
+std::optional<FileIdentity> identityOfHandle(HANDLE handle, QString &reason)
+{
+    const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(handle, reason);
+    if (!info)
+        return std::nullopt;
+    FileIdentity identity = identityOf(*info);
+    FILE_BASIC_INFO basic{};
+    if (::GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic))
+        identity.changed = nanoseconds(basic.ChangeTime.QuadPart);
+    return identity;
+}
+
+// What a name holds, looked at without touching it: the open asks only for
+// attributes, which no program's sharing refuses. Itself: a link is looked
+// at as the link, not as what it leads to.
+struct NameLook {
+    DWORD code = NO_ERROR; // why nothing could be looked at
+    BY_HANDLE_FILE_INFORMATION info{};
+
+    bool found() const { return code == NO_ERROR; }
+    bool gone() const { return isNotFound(code); }
+    FileIdentity identity() const { return identityOf(info); }
+};
+
+NameLook lookAt(const std::wstring &path, bool itself)
+{
+    NameLook look;
+    const HeldFile file(::CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | (itself ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
+    if (!file.isOpen() || !::GetFileInformationByHandle(file.handle, &look.info))
+        look.code = ::GetLastError();
+    return look;
+}
+
 // A synchronous handle reads and writes at the offset its OVERLAPPED names.
 OVERLAPPED at(qint64 offset)
 {
@@ -190,16 +260,255 @@ OVERLAPPED at(qint64 offset)
     return position;
 }
 
+// The program's own names are ASCII, as the other systems' are: a name with
+// any other letter is none of them.
+QString ownNameText(const QByteArray &name)
+{
+    return QString::fromLatin1(name);
+}
+
+bool isOwnNameLeftByARun(const QString &name)
+{
+    for (const QChar letter : name)
+        if (letter.unicode() > 0x7F)
+            return false;
+    return isLeftByARun(name.toLatin1());
+}
+
+// The path the system gives for the file a handle has open, in the form a
+// user writes: "\\?\" is dropped, and "\\?\UNC\" goes back to "\\".
+QString finalPathOf(HANDLE handle)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                               FILE_NAME_NORMALIZED);
+    if (length >= path.size()) {
+        path.resize(length);
+        length = ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                             FILE_NAME_NORMALIZED);
+    }
+    if (length == 0 || length >= path.size())
+        return {};
+    QString text = QString::fromWCharArray(path.data(), static_cast<qsizetype>(length));
+    if (text.startsWith(QStringLiteral("\\\\?\\UNC\\")))
+        return QStringLiteral("\\\\") + text.mid(8);
+    if (text.startsWith(QStringLiteral("\\\\?\\")))
+        return text.mid(4);
+    return text;
+}
+
+} // namespace
+
+// The folder a run works in, held open for the run. Windows names every file
+// by its path alone (there is no opening, moving or removing relative to an
+// open folder), so before each name is opened, made, moved or removed the
+// folder's path is opened afresh and checked to lead to the folder held, and
+// the run stops when it does not: a folder another program swaps for another,
+// or for a link to one, gets no file of the run after the swap. A swap
+// between the check and the call it guards is not seen; that is the most
+// this system allows. Held open, the folder keeps its number for the run, so
+// no folder made later can take it.
+struct RunFolder {
+    QString prefix;    // the folder part of the paths, a name is joined to it
+    std::wstring path; // the folder itself, as opened and checked
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    FileIdentity opened;  // its volume and number
+    bool cleaned = false; // what killed runs left here was removed
+    // The run's input, claimed with a lock that other runs test for.
+    QString input;
+    HANDLE claim = INVALID_HANDLE_VALUE;
+    FileIdentity claimed;
+    bool inputOpened = false;
+
+    ~RunFolder()
+    {
+        closeUnwritten(claim);
+        closeUnwritten(handle);
+    }
+
+    std::wstring pathOf(const QString &name) const { return systemPath(prefix + name); }
+
+    // A device's space ("\\.\") holds no folder to check: its "files" are
+    // devices, which only the input check meets, and refuses.
+    bool checked() const { return handle != INVALID_HANDLE_VALUE; }
+
+    // The folder of prefix, or nothing with error set.
+    static std::shared_ptr<RunFolder> open(const QString &prefix, QString &error)
+    {
+        auto folder = std::make_shared<RunFolder>();
+        folder->prefix = prefix;
+        folder->path = systemPath(folderOfPrefix(prefix));
+        // Asked for its attributes alone, which no sharing refuses: other
+        // programs rename, remove and use the folder as they would without
+        // the run.
+        folder->handle = ::CreateFileW(folder->path.c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        std::optional<BY_HANDLE_FILE_INFORMATION> info;
+        if (folder->checked())
+            info = informationOf(folder->handle, error);
+        else
+            error = lastSystemReason();
+        if (info && !(info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            error = systemReason(ERROR_DIRECTORY);
+            info.reset();
+        }
+        if (!info) {
+            closeUnwritten(folder->handle);
+            if (isDevicePath(prefix))
+                return folder;
+            return nullptr;
+        }
+        folder->opened = identityOf(*info);
+        return folder;
+    }
+
+    bool stillNamed(QString &error) const
+    {
+        if (!checked())
+            return true;
+        // Followed, as the system follows it for the files' paths: a link
+        // put in the folder's place leads elsewhere.
+        const NameLook now = lookAt(path, false);
+        if (now.found() && sameNode(now.identity(), opened))
+            return true;
+        error = now.found() || now.gone() ? folderChangedReason() : systemReason(now.code);
+        return false;
+    }
+};
+
+namespace
+{
+
+// Marks the file of a handle opened with DELETE access for deletion, which
+// happens as the last handle to it closes. The handle, not the name, says
+// which file goes, so a file put under the name meanwhile never does.
+bool deleteThrough(HANDLE handle)
+{
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                        sizeof disposition);
+}
+
+// Who this process is: its user, and the owner it gives new files (the
+// Administrators group, for a user running as administrator).
+struct ThisUser {
+    std::vector<BYTE> user;
+    std::vector<BYTE> owner;
+};
+
+std::vector<BYTE> tokenPart(HANDLE token, TOKEN_INFORMATION_CLASS part)
+{
+    DWORD length = 0;
+    ::GetTokenInformation(token, part, nullptr, 0, &length);
+    std::vector<BYTE> bytes(length);
+    if (length == 0 || !::GetTokenInformation(token, part, bytes.data(), length, &length))
+        return {};
+    return bytes;
+}
+
+const ThisUser &thisUser()
+{
+    static const ThisUser known = [] {
+        ThisUser found;
+        HANDLE token = nullptr;
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+            return found;
+        found.user = tokenPart(token, TokenUser);
+        found.owner = tokenPart(token, TokenOwner);
+        ::CloseHandle(token);
+        return found;
+    }();
+    return known;
+}
+
+bool isSid(const std::vector<BYTE> &part, PSID sid, bool owner)
+{
+    if (part.empty())
+        return false;
+    const PSID known = owner ? reinterpret_cast<const TOKEN_OWNER *>(part.data())->Owner
+                             : reinterpret_cast<const TOKEN_USER *>(part.data())->User.Sid;
+    return ::EqualSid(known, sid);
+}
+
+// Whether this user owns the file of a handle opened with READ_CONTROL: one
+// call, made only for names that passed the keyed check. A file system that
+// keeps no owners (FAT, exFAT, many shares) lets every user remove every
+// file anyway, and there the open that shares nothing alone keeps a live
+// run's file.
+bool ownedByThisUser(HANDLE handle)
+{
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD code = ::GetSecurityInfo(handle, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                                         nullptr, nullptr, nullptr, &descriptor);
+    bool owned = false;
+    if (code == ERROR_SUCCESS)
+        owned =
+            !owner || isSid(thisUser().user, owner, false) || isSid(thisUser().owner, owner, true);
+    else
+        owned = code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION;
+    ::LocalFree(descriptor);
+    return owned;
+}
+
+// Removes what runs killed in the middle left in the folder: the outputs
+// they were writing (and, from a run on another system, files being
+// removed). Only the program's own names that this user's runs made, plain
+// files of this user, that no running program holds open: a live run keeps
+// its file open, so the open here, which shares the file with no one, fails
+// and the file stays. The name and the listing's own record decide what is
+// looked at, so files other users plant cost no more than their names. A
+// file that cannot be removed is left; the run that found it does not
+// depend on it.
+void removeLeftByRuns(RunFolder &folder)
+{
+    if (folder.cleaned || !folder.checked())
+        return;
+    folder.cleaned = true;
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern = folder.pathOf(QStringLiteral(".vantrel-*"));
+    HANDLE listing = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                        FindExSearchNameMatch, nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (!isOwnNameLeftByARun(name) ||
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            continue;
+        // A link is opened as itself, so only the link could go.
+        const HeldFile file(::CreateFileW(folder.pathOf(name).c_str(),
+                                          DELETE | FILE_READ_ATTRIBUTES | READ_CONTROL, 0, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        QString unused;
+        if (!file.isOpen())
+            continue;
+        const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(file.handle, unused);
+        if (info &&
+            !(info->dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+            ownedByThisUser(file.handle))
+            deleteThrough(file.handle);
+    } while (::FindNextFileW(listing, &found));
+    ::FindClose(listing);
+}
+
 class DiskInputFile : public InputFile
 {
 public:
-    explicit DiskInputFile(const QString &path) : path(systemPath(path)) {}
+    DiskInputFile(std::shared_ptr<RunFolder> folder, QString name)
+        : folder(std::move(folder)), name(std::move(name)), path(this->folder->pathOf(this->name))
+    {
+    }
     ~DiskInputFile() override { closeUnwritten(handle); }
     DiskInputFile(const DiskInputFile &) = delete;
     DiskInputFile &operator=(const DiskInputFile &) = delete;
 
     bool open()
     {
+        if (!folder->stillNamed(error))
+            return false;
         // Others may go on reading the file, and may rename or delete it;
         // none may write to it while it is open, so a pass reads one state
         // of it. A program writing it now makes the open fail, and says so.
@@ -233,7 +542,20 @@ public:
             error = QCoreApplication::translate("DiskFiles", "Not a plain file");
             return false;
         }
-        opened = identityOf(*info);
+        const std::optional<FileIdentity> identity = identityOfHandle(handle, error);
+        if (!identity)
+            return false;
+        opened = *identity;
+        // The input the run checks is the file it claimed, not one put under
+        // its name since; later passes check their inputs themselves.
+        if (folder->claim != INVALID_HANDLE_VALUE && !folder->inputOpened &&
+            name == folder->input) {
+            folder->inputOpened = true;
+            if (!sameNode(opened, folder->claimed)) {
+                error = changedWhileReadReason();
+                return false;
+            }
+        }
         return true;
     }
 
@@ -249,6 +571,24 @@ public:
                           [this](qint64 offset, char *into, qint64 needed, qint64 most) {
                               return readAt(offset, into, needed, most);
                           });
+    }
+
+    // No program can open the file to write while it is open here, but a
+    // program of another system reaching the same disk (under Wine, any
+    // Unix program) writes all the same, and the attributes and times are
+    // open to all. The name is looked at too: NTFS does not stamp a file
+    // whose name another file takes.
+    bool unchanged() override
+    {
+        error.clear();
+        const std::optional<FileIdentity> now = identityOfHandle(handle, error);
+        if (!now || !folder->stillNamed(error))
+            return false;
+        const NameLook named = lookAt(path, false);
+        if (*now == opened && named.found() && sameNode(named.identity(), opened))
+            return true;
+        error = changedWhileReadReason();
+        return false;
     }
 
     QString errorString() const override { return error; }
@@ -281,6 +621,8 @@ private:
         return got;
     }
 
+    std::shared_ptr<RunFolder> folder;
+    QString name;
     std::wstring path;
     HANDLE handle = INVALID_HANDLE_VALUE;
     QString error;
@@ -288,113 +630,19 @@ private:
     ReadAhead ahead;
 };
 
-// The program's own hidden names in a folder, the same as the POSIX layer
-// gives (a stick goes from one system to the other): ".vantrel-" and ten
-// random letters or digits, two more that check them, and a kind: ".tmp" for
-// an output being written, ".del" for a file being removed. Short, so any
-// name the folder can hold can also be an output's, and checked, so a user's
-// file that merely looks alike is never taken for one.
-const QString ownPrefix = QStringLiteral(".vantrel-");
-const QString temporaryKind = QStringLiteral(".tmp");
-const QString removalKind = QStringLiteral(".del");
-constexpr int randomLetters = 10;
-constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int letterCount = sizeof letters - 1;
-
-QString checkLetters(QStringView random)
-{
-    quint32 hash = 2166136261u; // FNV-1a, seeded with the program's name
-    for (const char byte : QByteArray("vantrel") + random.toLatin1()) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 16777619u;
-    }
-    hash %= letterCount * letterCount;
-    return QString(QChar(letters[hash / letterCount])) + QChar(letters[hash % letterCount]);
-}
-
-QString ownName(const QString &kind)
-{
-    QString random;
-    for (int i = 0; i < randomLetters; ++i)
-        random += QChar(letters[QRandomGenerator::global()->bounded(letterCount)]);
-    return ownPrefix + random + checkLetters(random) + kind;
-}
-
-// A name of the program's own for a file a run left behind: one being
-// written, or one being removed.
-bool isLeftByARun(QStringView name)
-{
-    const qsizetype stem = ownPrefix.size() + randomLetters + 2;
-    if (name.size() != stem + temporaryKind.size() || !name.startsWith(ownPrefix) ||
-        !(name.endsWith(temporaryKind) || name.endsWith(removalKind)))
-        return false;
-    const QStringView random = name.sliced(ownPrefix.size(), randomLetters);
-    for (const QChar letter : random)
-        if (letter.unicode() > 0x7F ||
-            !QByteArrayView(letters, letterCount).contains(static_cast<char>(letter.unicode())))
-            return false;
-    return name.sliced(ownPrefix.size() + randomLetters, 2) == checkLetters(random);
-}
-
-// Marks the file of a handle opened with DELETE access for deletion, which
-// happens as the last handle to it closes. The handle, not the name, says
-// which file goes, so a file put under the name meanwhile never does.
-bool deleteThrough(HANDLE handle)
-{
-    FILE_DISPOSITION_INFO disposition{};
-    disposition.DeleteFile = TRUE;
-    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
-                                        sizeof disposition);
-}
-
-// Removes what runs killed in the middle left in the folder of prefix: the
-// outputs they were writing (and, from a run on another system, files being
-// removed). Only the program's own names, plain files, that no running
-// program holds open: a live run keeps its file open, so the open here,
-// which shares the file with no one, fails and the file stays. A file that
-// cannot be removed is left; the run that found it does not depend on it.
-void removeLeftByRuns(const QString &prefix)
-{
-    WIN32_FIND_DATAW found{};
-    const std::wstring pattern = systemPath(prefix + ownPrefix + u'*');
-    HANDLE listing = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
-                                        FindExSearchNameMatch, nullptr, 0);
-    if (listing == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const QString name = QString::fromWCharArray(found.cFileName);
-        if (!isLeftByARun(name) ||
-            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            continue;
-        // A link is opened as itself, so only the link could go.
-        const HeldFile file(::CreateFileW(systemPath(prefix + name).c_str(),
-                                          DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
-                                          FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-        QString unused;
-        if (!file.isOpen())
-            continue;
-        const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(file.handle, unused);
-        if (info &&
-            !(info->dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            deleteThrough(file.handle);
-    } while (::FindNextFileW(listing, &found));
-    ::FindClose(listing);
-}
-
-// Attempts at a name of the program's own before giving up on the folder.
-constexpr int ownNameAttempts = 100;
-
 // An output is written to a file of the program's own name in the final
 // name's folder. Only a commit that has written and flushed it moves it
 // under the final name, so an older file of that name stays as it was until
-// then. Its one handle stays open until the file has its final name: no
-// other program can read or write the file meanwhile, and the open that
-// another run's cleanup makes fails on it.
+// then. The commit replaces only the file that had the name when the output
+// was opened: a file another program put under the name meanwhile is kept.
+// Its one handle stays open until the file has its final name: no other
+// program can read or write the file meanwhile, and the open that another
+// run's cleanup makes fails on it.
 class DiskOutputFile : public OutputFile
 {
 public:
-    explicit DiskOutputFile(const QString &path)
-        : finalPath(systemPath(path)), prefix(folderPrefix(path))
+    DiskOutputFile(std::shared_ptr<RunFolder> folder, const QString &name)
+        : folder(std::move(folder)), finalPath(this->folder->pathOf(name))
     {
     }
     ~DiskOutputFile() override { discard(); }
@@ -403,17 +651,23 @@ public:
 
     bool open()
     {
-        // Refused now rather than after a whole pass: the move at the commit
-        // would fail on these (on a read-only file it must, and not every
-        // system's move refuses one).
-        const DWORD older = ::GetFileAttributesW(finalPath.c_str());
-        if (older == INVALID_FILE_ATTRIBUTES && !isNotFound(::GetLastError()))
-            return fail(lastSystemReason());
-        if (older != INVALID_FILE_ATTRIBUTES && (older & FILE_ATTRIBUTE_DIRECTORY))
+        QString changed;
+        if (!folder->stillNamed(changed))
+            return fail(changed);
+        // The file under the name itself, a link included, is the one the
+        // commit may replace. Refused now rather than after a whole pass:
+        // the move at the commit would fail on a folder, and on a read-only
+        // file it must (not every system's move refuses one).
+        const NameLook older = lookAt(finalPath, true);
+        if (!older.found() && !older.gone())
+            return fail(systemReason(older.code));
+        replacing = older.found();
+        if (replacing && (older.info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
             return fail(folderText());
-        if (older != INVALID_FILE_ATTRIBUTES && (older & FILE_ATTRIBUTE_READONLY))
+        if (replacing && (older.info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
             return fail(readOnlyReason(olderFile));
-        removeLeftByRuns(prefix);
+        noted = older.identity();
+        removeLeftByRuns(*folder);
         return createNamed();
     }
 
@@ -433,17 +687,11 @@ public:
         const std::optional<BY_HANDLE_FILE_INFORMATION> written = informationOf(handle, error);
         if (!written)
             return false;
-        // The handle shares the file for deletion, which a move needs, and
-        // for nothing else. Without MOVEFILE_COPY_ALLOWED the move stays on
-        // the volume, one step that replaces the older file; write-through
-        // asks the system to return only once the move is on the disk.
-        if (!::MoveFileExW(temporaryPath.c_str(), finalPath.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            const DWORD code = ::GetLastError();
-            return fail(code == ERROR_ACCESS_DENIED && isReadOnly(finalPath)
-                            ? readOnlyReason(olderFile)
-                            : systemReason(code));
-        }
+        QString changed;
+        if (!folder->stillNamed(changed))
+            return fail(changed);
+        if (!(replacing ? replaceNoted() : placeNew()))
+            return false;
         temporaryPath.clear();
         // Flushed again under its new name, asking the file system to write
         // out its records of the file, the new name among them.
@@ -472,10 +720,47 @@ private:
         return false;
     }
 
+    // The handle shares the file for deletion, which a move needs, and for
+    // nothing else. Without MOVEFILE_COPY_ALLOWED a move stays on the
+    // volume, one step; write-through asks the system to return only once
+    // the move is on the disk.
+    bool move(DWORD flags)
+    {
+        if (::MoveFileExW(temporaryPath.c_str(), finalPath.c_str(), flags | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS)
+            return fail(nameTakenReason());
+        return fail(code == ERROR_ACCESS_DENIED && isReadOnly(finalPath) ? readOnlyReason(olderFile)
+                                                                         : systemReason(code));
+    }
+
+    // Puts the output under a name that had no file when it was opened, by
+    // a move that refuses to replace: a file that has taken the name since
+    // stays.
+    bool placeNew() { return move(0); }
+
+    // Replaces the file that had the name when the output was opened, and
+    // no other. Windows has no exchange of two names, nor a move that
+    // replaces only a given file: the name is looked at just before the
+    // move that replaces, the best this system allows; a file put there
+    // between the look and the move is replaced all the same.
+    bool replaceNoted()
+    {
+        const NameLook now = lookAt(finalPath, true);
+        if (now.gone())
+            return placeNew(); // the older file went meanwhile
+        if (!now.found())
+            return fail(systemReason(now.code));
+        if (!sameNode(now.identity(), noted))
+            return fail(nameTakenReason());
+        return move(MOVEFILE_REPLACE_EXISTING);
+    }
+
     bool createNamed()
     {
         for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-            const std::wstring candidate = systemPath(prefix + ownName(temporaryKind));
+            const std::wstring candidate = folder->pathOf(ownNameText(ownName(temporaryKind)));
             // Not hidden by its attributes: they would go with the file to
             // its final name, and taking them off is one more step that can
             // fail between a complete output and its name.
@@ -535,8 +820,10 @@ private:
     };
     SystemWrite systemWrite() { return {this}; }
 
+    std::shared_ptr<RunFolder> folder;
     std::wstring finalPath;
-    QString prefix;
+    bool replacing = false;     // a file had the final name when the output was opened
+    FileIdentity noted;         // that file, a link itself when the name was one
     std::wstring temporaryPath; // empty once the file has its final name
     HANDLE handle = INVALID_HANDLE_VALUE;
     QString error;
@@ -546,13 +833,109 @@ private:
 
 } // namespace
 
+DiskFiles::DiskFiles() = default;
+DiskFiles::~DiskFiles() = default;
+
+namespace
+{
+
+// The run's folder when path lies in it, else that folder opened anew; null,
+// with error set, when it cannot be opened. Paths stay UTF-16 text here: a
+// name's way through bytes would lose a lone surrogate, which a Windows name
+// may hold.
+std::shared_ptr<RunFolder> folderOf(const std::shared_ptr<RunFolder> &run, const QString &path,
+                                    QString &error)
+{
+    const QString prefix = folderPrefix(path);
+    const auto key = [](QString folder) { return folder.replace(u'/', u'\\'); };
+    if (run && key(run->prefix) == key(prefix))
+        return run;
+    return RunFolder::open(prefix, error);
+}
+
+} // namespace
+
+bool DiskFiles::beginRun(const QString &input)
+{
+    endRun();
+    const QString name = nameOf(input);
+    if (input.isEmpty() || isDevicePath(input))
+        return true; // the input check says what is wrong
+    std::shared_ptr<RunFolder> folder = folderOf(run, input, lastError);
+    if (!folder)
+        return false;
+    if (name.isEmpty())
+        return true; // a folder's path: the input check says so
+    // The claim is a lock on the input itself, which another run's claim
+    // finds taken: two runs on one file would otherwise write the same
+    // layer names, each with its own password, and the one that replaced
+    // the other's layer would leave that run's DONE a lie. The handle reads,
+    // as a lock needs, and shares everything, so other programs use the
+    // file as they would without the run. A share mode that shares nothing
+    // would claim the file as well, but would keep the run's own passes,
+    // and every other program, from reading it again.
+    folder->input = name;
+    const std::wstring path = folder->pathOf(name);
+    folder->claim = ::CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+    if (folder->claim == INVALID_HANDLE_VALUE) {
+        if (namesAFolder(path))
+            return true;
+        lastError = lastSystemReason();
+        return false;
+    }
+    if (::GetFileType(folder->claim) != FILE_TYPE_DISK) {
+        closeUnwritten(folder->claim); // a device: the input check refuses it
+        return true;
+    }
+    OVERLAPPED region = at(claimedByte);
+    if (!::LockFileEx(folder->claim, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                      &region) &&
+        ::GetLastError() == ERROR_LOCK_VIOLATION) {
+        lastError = QCoreApplication::translate(
+            "DiskFiles", "Another run of the program is working on this file");
+        return false;
+    }
+    // Any other failure is a file system without such locks, where the run
+    // goes on without the claim. A file removed or replaced before the lock
+    // took is not the input.
+    const std::optional<FileIdentity> claimed = identityOfHandle(folder->claim, lastError);
+    if (!claimed)
+        return false;
+    folder->claimed = *claimed;
+    const NameLook named = lookAt(path, false);
+    if (!named.found() && !named.gone()) {
+        lastError = systemReason(named.code);
+        return false;
+    }
+    if (!named.found() || !sameNode(named.identity(), folder->claimed)) {
+        lastError = changedWhileReadReason();
+        return false;
+    }
+    run = std::move(folder);
+    return true;
+}
+
+void DiskFiles::endRun()
+{
+    run.reset();
+}
+
 std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 {
     if (path.isEmpty()) {
         lastError = QCoreApplication::translate("DiskFiles", "No file named");
         return nullptr;
     }
-    auto file = std::make_unique<DiskInputFile>(path);
+    if (nameOf(path).isEmpty()) {
+        lastError = folderText();
+        return nullptr;
+    }
+    std::shared_ptr<RunFolder> folder = folderOf(run, path, lastError);
+    if (!folder)
+        return nullptr;
+    auto file = std::make_unique<DiskInputFile>(std::move(folder), nameOf(path));
     if (!file->open()) {
         lastError = file->errorString();
         return nullptr;
@@ -575,7 +958,10 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
             "DiskFiles", "The name ends in a dot or a space, which Windows drops");
         return nullptr;
     }
-    auto file = std::make_unique<DiskOutputFile>(path);
+    std::shared_ptr<RunFolder> folder = folderOf(run, path, lastError);
+    if (!folder)
+        return nullptr;
+    auto file = std::make_unique<DiskOutputFile>(std::move(folder), nameOf(path));
     if (!file->open()) {
         lastError = file->errorString();
         return nullptr;
@@ -584,7 +970,7 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
 }
 
 bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const QString &output,
-                       const FileIdentity &written)
+                       const FileIdentity &written, Remains &remains)
 {
     // The file under the name is opened, checked, and deleted through the
     // handle that was checked: the handle cannot come to mean another file,
@@ -597,22 +983,59 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
         lastError = reason;
         return false;
     };
+    remains = Remains();
     const QString changed =
         QCoreApplication::translate("DiskFiles", "The file changed during the run; it was kept");
-    const HeldFile held(::CreateFileW(systemPath(path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+    const std::shared_ptr<RunFolder> folder = folderOf(run, path, lastError);
+    if (!folder)
+        return false;
+    QString reason;
+    if (!folder->stillNamed(reason))
+        return failWith(reason);
+    const std::wstring named = folder->pathOf(nameOf(path));
+    // The name itself, opened as itself: a link is removed, never the file
+    // it leads to, which keeps the bytes.
+    const HeldFile held(::CreateFileW(named.c_str(), DELETE | FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      0, nullptr));
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!held.isOpen() && !isNotFound(::GetLastError()))
         return failWith(lastSystemReason());
-    QString reason;
     bool readOnly = false;
+    FileIdentity removed; // the file that goes, when it is no link
+    DWORD names = 0;      // its names
+    QString linkTarget;   // the file a link led to, which stays
     if (held.isOpen()) {
         const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(held.handle, reason);
         if (!info)
             return failWith(reason);
-        if (identityOf(*info) != expected)
-            return failWith(changed);
         readOnly = (info->dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+        names = info->nNumberOfLinks;
+        std::optional<FileIdentity> before = identityOfHandle(held.handle, reason);
+        if (!before)
+            return failWith(reason);
+        // A reparse point that leads to another file is a link, and what
+        // the run read is that file. (One that leads to itself, as a
+        // deduplicated or cloud file does, is the file.)
+        if (info->dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            const HeldFile target(
+                ::CreateFileW(named.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+            if (!target.isOpen())
+                return failWith(lastSystemReason());
+            const std::optional<FileIdentity> reached = identityOfHandle(target.handle, reason);
+            if (!reached)
+                return failWith(reason);
+            if (!sameNode(*reached, *before)) {
+                linkTarget = finalPathOf(target.handle);
+                if (linkTarget.isEmpty())
+                    return failWith(lastSystemReason());
+                before = reached;
+            }
+        }
+        if (*before != expected)
+            return failWith(changed);
+        removed = *before;
     }
 
     // An output replaced or removed by another program is no copy of the
@@ -640,12 +1063,23 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
 
     // Gone once the last handle to it closes: this one, unless another
     // program that shares its deletion has it open too.
-    if (deleteThrough(held.handle))
+    if (!deleteThrough(held.handle)) {
+        const DWORD code = ::GetLastError();
+        return failWith(code == ERROR_ACCESS_DENIED && readOnly
+                            ? readOnlyReason(QStringLiteral("the file"))
+                            : systemReason(code));
+    }
+    // The bytes stay where the link led, or under the file's other names.
+    if (!linkTarget.isEmpty()) {
+        remains.linkTarget = linkTarget;
         return true;
-    const DWORD code = ::GetLastError();
-    return failWith(code == ERROR_ACCESS_DENIED && readOnly
-                        ? readOnlyReason(QStringLiteral("the file"))
-                        : systemReason(code));
+    }
+    remains.otherNames = names > 1 ? static_cast<int>(names - 1) : 0;
+    // The run's claim would hold the input until the run ends, under its
+    // name; the file is gone for other runs as soon as it is marked.
+    if (run && run->claim != INVALID_HANDLE_VALUE && sameNode(removed, run->claimed))
+        closeUnwritten(run->claim);
+    return true;
 }
 
 QChar DiskFiles::separator() const

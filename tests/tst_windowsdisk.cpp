@@ -1,7 +1,9 @@
 // The Windows disk layer on real files: the forms a path takes, devices,
 // read-only files, files other programs hold open, the checks before Auto
-// delete, the temporaries of killed runs, and a really full disk (a small
-// tmpfs that the suite's fixture mounts as drive T: when run as root).
+// delete and what a removal leaves, a file changed while read, a name taken
+// before a commit, a folder swapped during a run, a second run on one file,
+// the temporaries of killed runs, and a really full disk (a small tmpfs that
+// the suite's fixture mounts as drive T: when run as root).
 #include "diskruns.h"
 #include "windowsreason.h"
 
@@ -198,6 +200,164 @@ int leaveOutput(const QString &path, bool live)
     return output->commit() ? 0 : 4;
 }
 
+// A run that claims the file and holds it until it is told to end.
+int holdClaim(const QString &path)
+{
+    DiskFiles disk;
+    if (!disk.beginRun(path))
+        return 2;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    char line[8];
+    return std::fgets(line, sizeof line, stdin) ? 0 : 3;
+}
+
+// The test started as another process of its own, ready to act.
+struct OtherProcess {
+    QProcess process;
+    bool start(const QString &role, const QString &path)
+    {
+        process.start(QCoreApplication::applicationFilePath(), {role, path});
+        return process.waitForStarted() && process.waitForReadyRead(60000) &&
+               process.readLine().trimmed() == "ready";
+    }
+    bool finish()
+    {
+        process.write("\n");
+        return process.waitForFinished(60000) && process.exitCode() == 0;
+    }
+    ~OtherProcess()
+    {
+        if (process.state() != QProcess::NotRunning)
+            finish();
+    }
+};
+
+// The path of a file on the Unix side of Wine; empty on Windows itself.
+QByteArray unixPath(const QString &path)
+{
+    using Convert = char *(__cdecl *)(const wchar_t *);
+    const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void *>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    char *unix = convert ? convert(wide(path).c_str()) : nullptr;
+    const QByteArray bytes(unix);
+    ::HeapFree(::GetProcessHeap(), 0, unix);
+    return bytes;
+}
+
+qint64 sizeOf(const QString &path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data))
+        return -1;
+    return (static_cast<qint64>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// Appends to a file as a program of another system does: no share mode
+// stops it. Under Wine a Unix shell does it, started as a Windows program
+// starts any other; Wine gives no handle to wait on, so the test waits for
+// the bytes.
+bool appendFromAnotherSystem(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = unixPath(path);
+    if (target.isEmpty())
+        return false;
+    const qint64 before = sizeOf(path);
+    std::wstring command = QStringLiteral("/bin/sh -c \"printf %1 >>\\\"$0\\\"\" \"%2\"")
+                               .arg(QString::fromLatin1(bytes), QString::fromLocal8Bit(target))
+                               .toStdWString();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!::CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &started))
+        return false;
+    if (started.hThread)
+        ::CloseHandle(started.hThread);
+    if (started.hProcess)
+        ::CloseHandle(started.hProcess);
+    for (int wait = 0; wait < 6000 && sizeOf(path) != before + bytes.size(); ++wait)
+        ::Sleep(10);
+    return sizeOf(path) == before + bytes.size();
+}
+
+// The time the file system last stamped a file's record with.
+qint64 changeTimeOf(const QString &path)
+{
+    const HANDLE file = ::CreateFileW(wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    FILE_BASIC_INFO basic{};
+    const bool read = file != INVALID_HANDLE_VALUE &&
+                      ::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
+    if (file != INVALID_HANDLE_VALUE)
+        ::CloseHandle(file);
+    return read ? basic.ChangeTime.QuadPart : -1;
+}
+
+// Waits until the stamp the file system gives has moved past the file's
+// last one, so that a change made now is stamped with another time: the
+// stamp moves in ticks of a few milliseconds.
+bool waitForNextStamp(const QString &path)
+{
+    const QString probe = path + QStringLiteral(".stamp");
+    const qint64 stamped = changeTimeOf(path);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        writeFixtureFile(probe, "now");
+        const qint64 now = changeTimeOf(probe);
+        QFile::remove(probe);
+        if (now != stamped)
+            return true;
+        ::Sleep(1);
+    }
+    return false;
+}
+
+// Sets a file's write time and puts it back, as a program that covers its
+// change does: attributes are open to all, whatever the sharing.
+bool touchAndPutBack(const QString &path)
+{
+    const HANDLE file = ::CreateFileW(
+        wide(path).c_str(), FILE_WRITE_ATTRIBUTES | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    FILETIME written{};
+    bool done = ::GetFileTime(file, nullptr, nullptr, &written);
+    ULARGE_INTEGER later{};
+    later.LowPart = written.dwLowDateTime;
+    later.HighPart = written.dwHighDateTime;
+    later.QuadPart += 10000000; // a second
+    const FILETIME moved{later.LowPart, later.HighPart};
+    done = done && ::SetFileTime(file, nullptr, nullptr, &moved) &&
+           ::SetFileTime(file, nullptr, nullptr, &written);
+    ::CloseHandle(file);
+    return done;
+}
+
+// Moves a folder away and makes another under its name, holding a file of
+// the run's input's name; false when the system keeps the folder.
+bool swapFolder(const QString &folder, const QString &away, const QByteArray &decoy)
+{
+    if (!::MoveFileW(wide(folder).c_str(), wide(away).c_str()))
+        return false;
+    if (!QDir().mkdir(folder))
+        return false;
+    writeFixtureFile(folder + QStringLiteral("/a"), decoy);
+    return true;
+}
+
+// Opens and drops an output in a folder, as a later run there does, which
+// removes what runs left there. An output dropped after its folder was moved
+// is gone at once on Windows, which deletes it by its handle; Wine deletes it
+// by the path it was opened at, and its temporary stays under the program's
+// own name until a later run in the folder removes it.
+void runLaterIn(const QString &folder)
+{
+    DiskFiles disk;
+    QVERIFY2(disk.openWrite(folder + QStringLiteral("/later"), 0), qPrintable(disk.errorString()));
+}
+
 // What another program does to the folder during a run.
 using Interference = std::function<void(RunFixture &)>;
 
@@ -236,6 +396,20 @@ private slots:
     void runsMeetAnotherProgram();
     void removalChecksWhatTheRunLeft_data();
     void removalChecksWhatTheRunLeft();
+    void unchangedSeesAChangeWhileRead_data();
+    void unchangedSeesAChangeWhileRead();
+    void commitReplacesOnlyTheNotedFile_data();
+    void commitReplacesOnlyTheNotedFile();
+    void removalTellsWhatRemains_data();
+    void removalTellsWhatRemains();
+    void folderSwappedBetweenCalls_data();
+    void folderSwappedBetweenCalls();
+    void folderSwappedDuringAPass_data();
+    void folderSwappedDuringAPass();
+    void secondRunOnTheFile_data();
+    void secondRunOnTheFile();
+    void layersComeRoundToTheInput_data();
+    void layersComeRoundToTheInput();
     void temporariesOfOtherRuns_data();
     void temporariesOfOtherRuns();
     void fullDiskKeepsEveryFile_data();
@@ -466,17 +640,38 @@ QList<RunCase> runCases()
     const QByteArray tail(5000, 'z');
     const QByteArray other = plain.toBase64().left(plain.size());
     const QString changed = QStringLiteral("THE FILE CHANGED DURING THE RUN; IT WAS KEPT");
+    const QString changedWhileRead =
+        QStringLiteral("THE FILE CHANGED WHILE IT WAS READ; NOTHING WAS WRITTEN");
     QList<RunCase> all;
-    // The pass reads as many bytes as the input check found.
+    // The pass reads only the file the input check found, as it found it.
     all.append({QStringLiteral("input grown while a question waited"), QStringLiteral("x.doc.MX1"),
                 1, true, QStringLiteral("ALREADY MIXED !"),
                 [=](RunFixture &fixture) { appendTo(fixture.path("x.doc.MX1"), tail); },
-                deleteError, changed,
-                Files{{"x.doc.MX1", plain + tail}, {"x.doc.MX2", layered(plain, 1)}}});
-    all.append({QStringLiteral("original replaced under its name during a later pass"),
+                QStringLiteral("READ ERROR !"), changedWhileRead,
+                Files{{"x.doc.MX1", plain + tail}}});
+    all.append({QStringLiteral("original rewritten in place during a later pass"),
                 QStringLiteral("x.doc"), 2, true, QStringLiteral("x.doc.MX1"),
-                [=](RunFixture &fixture) { replaceFile(fixture.dir.path(), "x.doc", other); },
+                [=](RunFixture &fixture) {
+                    QFile original(fixture.path("x.doc"));
+                    QVERIFY(original.open(QIODevice::ReadWrite) &&
+                            original.write(other) == other.size());
+                },
                 deleteError, changed, Files{{"x.doc", other}, {"x.doc.MX2", layered(plain, 2)}}});
+    // The run's claim holds the original open, and the system replaces no
+    // file that is open: a program that saves by moving a new file over the
+    // old one is refused until the run ends.
+    all.append({QStringLiteral("no program replaces the original while the run holds it"),
+                QStringLiteral("x.doc"), 2, true, QStringLiteral("x.doc.MX1"),
+                [=](RunFixture &fixture) {
+                    const QString fresh = fixture.write(QStringLiteral("fresh"), other);
+                    QVERIFY2(!::MoveFileExW(wide(fresh).c_str(),
+                                            wide(fixture.path("x.doc")).c_str(),
+                                            MOVEFILE_REPLACE_EXISTING),
+                             "another program replaced the original during the run");
+                    QCOMPARE(::GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+                    QVERIFY(QFile::remove(fresh));
+                },
+                done, QString(), Files{{"x.doc.MX2", layered(plain, 2)}}});
     // So the pass reads one state of the input: none of it changes under it.
     all.append({QStringLiteral("no program writes to the input while a pass reads it"),
                 QStringLiteral("x.doc"), 1, false, QStringLiteral("x.doc"),
@@ -591,9 +786,366 @@ void TestWindowsDisk::removalChecksWhatTheRunLeft()
         else if (step.startsWith(QStringLiteral("folder")))
             QVERIFY(QFile::remove(fixture.path(name)) && QDir(fixture.dir.path()).mkdir(name));
     }
-    QCOMPARE(disk.remove(input, read, output, written->identity()), removed);
+    Remains remains;
+    QCOMPARE(disk.remove(input, read, output, written->identity(), remains), removed);
     if (!removed)
         QCOMPARE(disk.errorString(), reason);
+    QCOMPARE(remains.otherNames, 0);
+    QCOMPARE(remains.linkTarget, QString());
+    verifyFiles(fixture.dir.path(), left);
+}
+
+void TestWindowsDisk::unchangedSeesAChangeWhileRead_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("nothing touched it") << "" << true;
+    QTest::newRow("read by another program meanwhile") << "read" << true;
+    QTest::newRow("appended to by a program of another system") << "append" << false;
+    QTest::newRow("its write time set and put back") << "times" << false;
+    QTest::newRow("moved to another name") << "move" << false;
+    QTest::newRow("moved away, another file under its name") << "move, put" << false;
+}
+
+void TestWindowsDisk::unchangedSeesAChangeWhileRead()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, unchanged);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(3000);
+    const QString path = fixture.write(QStringLiteral("a"), plain);
+    QVERIFY(waitForNextStamp(path));
+    DiskFiles disk;
+    const std::unique_ptr<InputFile> input = disk.openRead(path);
+    QVERIFY(input);
+    QByteArray bytes(plain.size(), '\0');
+    QVERIFY(input->read(1, bytes.data(), bytes.size()));
+
+    if (change == u"read")
+        QCOMPARE(readFixtureFile(path), plain);
+    if (change == u"append" && !appendFromAnotherSystem(path, "more"))
+        QSKIP("Only a program of another system writes to a file open to read here: under Wine "
+              "a Unix one does, and none ran.");
+    if (change == u"times")
+        QVERIFY(touchAndPutBack(path));
+    if (change.startsWith(QStringLiteral("move")))
+        QVERIFY(::MoveFileW(wide(path).c_str(), wide(fixture.path(QStringLiteral("b"))).c_str()));
+    if (change.endsWith(QStringLiteral("put")))
+        fixture.write(QStringLiteral("a"), plain);
+
+    QCOMPARE(input->unchanged(), unchanged);
+    QCOMPARE(input->errorString(), unchanged ? QString() : changedWhileReadReason());
+}
+
+void TestWindowsDisk::commitReplacesOnlyTheNotedFile_data()
+{
+    QTest::addColumn<QByteArray>("older"); // at the name as the output opens; empty: none
+    QTest::addColumn<QString>("change");   // before the commit
+    QTest::addColumn<bool>("committed");
+    QTest::addColumn<QByteArray>("left"); // at the name after the commit
+
+    const QByteArray output("the run's output");
+    const QByteArray older("an older output");
+    const QByteArray newcomer("another program's file");
+    QTest::newRow("free name, still free") << QByteArray() << "" << true << output;
+    QTest::newRow("free name taken by another file") << QByteArray() << "put" << false << newcomer;
+    QTest::newRow("older file still there") << older << "" << true << output;
+    QTest::newRow("older file rewritten in place") << older << "rewrite" << true << output;
+    QTest::newRow("older file removed") << older << "remove" << true << output;
+    QTest::newRow("older file replaced by another") << older << "replace" << false << newcomer;
+}
+
+void TestWindowsDisk::commitReplacesOnlyTheNotedFile()
+{
+    QFETCH(QByteArray, older);
+    QFETCH(QString, change);
+    QFETCH(bool, committed);
+    QFETCH(QByteArray, left);
+    RunFixture fixture;
+    const QString name = QStringLiteral("a.MX1");
+    const QByteArray newcomer("another program's file");
+    if (!older.isEmpty())
+        fixture.write(name, older);
+    const QByteArray bytes("the run's output");
+    DiskFiles disk;
+    std::unique_ptr<OutputFile> output = disk.openWrite(fixture.path(name), 0);
+    QVERIFY(output);
+    QVERIFY(output->write(1, bytes.constData(), bytes.size()));
+
+    if (change == u"put")
+        fixture.write(name, newcomer);
+    if (change == u"rewrite") {
+        QFile file(fixture.path(name));
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.write("AN") == 2);
+    }
+    if (change == u"remove")
+        QVERIFY(QFile::remove(fixture.path(name)));
+    if (change == u"replace")
+        replaceFile(fixture.dir.path(), name, newcomer);
+
+    QCOMPARE(output->commit(), committed);
+    QCOMPARE(output->errorString(), committed ? QString() : nameTakenReason());
+    output.reset();
+    verifyFiles(fixture.dir.path(), {{name, left}});
+}
+
+void TestWindowsDisk::removalTellsWhatRemains_data()
+{
+    QTest::addColumn<QStringList>("hardLinks"); // the file's other names
+    QTest::addColumn<bool>("symbolic");         // the name removed is a link to it
+    QTest::newRow("its only name") << QStringList() << false;
+    QTest::newRow("one more hard link") << QStringList{"b"} << false;
+    QTest::newRow("two more hard links") << QStringList{"b", "c"} << false;
+    QTest::newRow("a symbolic link to it") << QStringList() << true;
+}
+
+void TestWindowsDisk::removalTellsWhatRemains()
+{
+    QFETCH(QStringList, hardLinks);
+    QFETCH(bool, symbolic);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(300);
+    const QString input = fixture.path(QStringLiteral("a"));
+    const QString target = fixture.path(QStringLiteral("target"));
+    if (symbolic) {
+        fixture.write(QStringLiteral("target"), plain);
+        const bool made = ::CreateSymbolicLinkW(wide(input).c_str(), wide(target).c_str(),
+                                                SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+        const DWORD attributes = ::GetFileAttributesW(wide(input).c_str());
+        if (!made || attributes == INVALID_FILE_ATTRIBUTES ||
+            !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            QSKIP("This system makes no symbolic link here (Wine keeps none; Windows needs "
+                  "developer mode or the right to make them).");
+    } else {
+        fixture.write(QStringLiteral("a"), plain);
+    }
+    // Made before the run reads the file: a new name changes its record.
+    for (const QString &name : std::as_const(hardLinks))
+        QVERIFY(::CreateHardLinkW(wide(fixture.path(name)).c_str(), wide(input).c_str(), nullptr));
+    DiskFiles disk;
+    std::unique_ptr<InputFile> reader = disk.openRead(input);
+    QVERIFY2(reader, qPrintable(disk.errorString()));
+    const FileIdentity read = reader->identity();
+    const std::unique_ptr<OutputFile> written = disk.openWrite(fixture.path("a.MX1"), 0);
+    const QByteArray bytes = layered(plain, 1);
+    QVERIFY(written && written->write(1, bytes.constData(), bytes.size()) && written->commit());
+
+    reader.reset(); // as the run closes its input before the removal
+    Remains remains;
+    QVERIFY2(disk.remove(input, read, fixture.path("a.MX1"), written->identity(), remains),
+             qPrintable(disk.errorString()));
+    QCOMPARE(remains.otherNames, static_cast<int>(hardLinks.size()));
+    Files left{{"a.MX1", bytes}};
+    for (const QString &name : std::as_const(hardLinks))
+        left.insert(name, plain);
+    if (symbolic) {
+        left.insert(QStringLiteral("target"), plain);
+        // The path given leads to the link's target, however the system spells it.
+        const std::unique_ptr<InputFile> named = disk.openRead(remains.linkTarget);
+        const std::unique_ptr<InputFile> kept = disk.openRead(target);
+        QVERIFY2(named && kept, qPrintable(remains.linkTarget));
+        QCOMPARE(named->identity(), kept->identity());
+    } else {
+        QCOMPARE(remains.linkTarget, QString());
+    }
+    verifyFiles(fixture.dir.path(), left);
+}
+
+void TestWindowsDisk::folderSwappedBetweenCalls_data()
+{
+    QTest::addColumn<QString>("before"); // the call the folder is swapped before
+    QTest::addColumn<Files>("moved");    // what the run's folder holds then
+
+    const QByteArray plain = everyByte(300);
+    QTest::newRow("before the input is opened") << "openRead" << Files{{"a", plain}};
+    QTest::newRow("before the output is opened") << "openWrite" << Files{{"a", plain}};
+    QTest::newRow("before the output is moved into place") << "commit" << Files{{"a", plain}};
+    QTest::newRow("before the input is removed")
+        << "remove" << Files{{"a", plain}, {"a.MX1", layered(plain, 1)}};
+}
+
+void TestWindowsDisk::folderSwappedBetweenCalls()
+{
+    QFETCH(QString, before);
+    QFETCH(Files, moved);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(300);
+    const QByteArray decoy("a file of the folder put in the run's folder's place");
+    const QString folder = QDir::toNativeSeparators(fixture.path(QStringLiteral("run")));
+    const QString away = QDir::toNativeSeparators(fixture.path(QStringLiteral("moved")));
+    QVERIFY(QDir().mkdir(folder));
+    const QString input = writeFixtureFile(folder + QStringLiteral("\\a"), plain);
+    const QString outputPath = folder + QStringLiteral("\\a.MX1");
+
+    DiskFiles disk;
+    QVERIFY2(disk.beginRun(input), qPrintable(disk.errorString()));
+    std::unique_ptr<InputFile> read;
+    FileIdentity readIdentity;
+    std::unique_ptr<OutputFile> output;
+    const QByteArray bytes = layered(plain, 1);
+    // The calls of a one-pass run with Auto delete, in order; each says
+    // whether it went through, and why not.
+    const QList<QPair<QString, std::function<bool(QString &)>>> calls{
+        {"openRead",
+         [&](QString &reason) {
+             read = disk.openRead(input);
+             reason = disk.errorString();
+             return read && (readIdentity = read->identity(), true);
+         }},
+        {"openWrite",
+         [&](QString &reason) {
+             output = disk.openWrite(outputPath, 0);
+             reason = disk.errorString();
+             return output && output->write(1, bytes.constData(), bytes.size());
+         }},
+        {"commit",
+         [&](QString &reason) {
+             read.reset();
+             const bool committed = output->commit();
+             reason = output->errorString();
+             return committed;
+         }},
+        {"remove",
+         [&](QString &reason) {
+             Remains remains;
+             const bool removed =
+                 disk.remove(input, readIdentity, outputPath, output->identity(), remains);
+             reason = disk.errorString();
+             return removed;
+         }},
+    };
+    for (const auto &[name, call] : calls) {
+        if (name == before && !swapFolder(folder, away, decoy))
+            QSKIP("This system keeps a folder whose files are open from being moved, which "
+                  "keeps the run's folder in place.");
+        QString reason;
+        const bool went = call(reason);
+        if (name == before) {
+            QVERIFY2(!went, "the call went through in the other folder");
+            QCOMPARE(reason, folderChangedReason());
+            break;
+        }
+        QVERIFY2(went, qPrintable(reason));
+    }
+    read.reset();
+    output.reset();
+    disk.endRun();
+    verifyFiles(folder, {{"a", decoy}});
+    runLaterIn(away);
+    verifyFiles(away, moved);
+}
+
+void TestWindowsDisk::folderSwappedDuringAPass_data()
+{
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<QString>("reading"); // the file the pass reads as the folder is swapped
+    QTest::addColumn<Files>("moved");     // what the run's folder holds then
+
+    const QByteArray plain = everyByte(25000);
+    QTest::newRow("the only pass") << 1 << "a" << Files{{"a", plain}};
+    QTest::newRow("the second pass of two")
+        << 2 << "a.MX1" << Files{{"a", plain}, {"a.MX1", layered(plain, 1)}};
+}
+
+void TestWindowsDisk::folderSwappedDuringAPass()
+{
+    QFETCH(int, passes);
+    QFETCH(QString, reading);
+    QFETCH(Files, moved);
+    RunFixture fixture;
+    const QByteArray decoy("a file of the folder put in the run's folder's place");
+    const QString folder = fixture.path(QStringLiteral("run"));
+    const QString away = fixture.path(QStringLiteral("moved"));
+    QVERIFY(QDir().mkdir(folder));
+    fixture.write(QStringLiteral("run/a"), everyByte(25000));
+    bool swapped = false;
+    bool refused = false;
+    // A value above 0 comes from a walk: the pass has its input open.
+    fixture.ui.onProgress = [&](float value) {
+        if (value > 0 && !swapped && !refused && fixture.ui.inputBox.endsWith(u'/' + reading)) {
+            swapped = swapFolder(folder, away, decoy);
+            refused = !swapped;
+        }
+    };
+    fixture.ask(QStringLiteral("run/a"), password, 1, QString::number(passes), true);
+    fixture.run();
+    if (refused)
+        QSKIP("This system keeps a folder whose files are open from being moved, which keeps "
+              "the run's folder in place.");
+
+    // The pass's input is looked at once its last byte is read, through
+    // the folder, which is no longer there.
+    QVERIFY2(swapped, "the folder was never swapped");
+    QCOMPARE(fixture.ui.titles().last(), QStringLiteral("READ ERROR !"));
+    QVERIFY(!fixture.ui.titles().contains(done));
+    QVERIFY2(fixture.ui.messages.last().text.contains(folderChangedReason().toUpper()),
+             qPrintable(fixture.ui.messages.last().text));
+    verifyFiles(folder, {{"a", decoy}});
+    runLaterIn(away);
+    verifyFiles(away, moved);
+}
+
+void TestWindowsDisk::secondRunOnTheFile_data()
+{
+    QTest::addColumn<QString>("first"); // where the first run runs
+    QTest::addColumn<bool>("ended");    // the first run has ended as the second starts
+    QTest::newRow("the first run in this process") << "this process" << false;
+    QTest::newRow("the first run in another process") << "another process" << false;
+    QTest::newRow("the first run has ended") << "another process" << true;
+}
+
+void TestWindowsDisk::secondRunOnTheFile()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, ended);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(25000);
+    const QString input = fixture.write(QStringLiteral("x.doc"), plain);
+    DiskFiles here;
+    OtherProcess elsewhere;
+    if (first == u"this process")
+        QVERIFY2(here.beginRun(input), qPrintable(here.errorString()));
+    else
+        QVERIFY(elsewhere.start(QStringLiteral("--claim"), input));
+    if (ended)
+        QVERIFY(elsewhere.finish());
+
+    fixture.ask(QStringLiteral("x.doc"), password, 1, QStringLiteral("1"));
+    fixture.run();
+    if (ended) {
+        QCOMPARE(fixture.ui.titles(), QStringList{done});
+        verifyFiles(fixture.dir.path(), {{"x.doc", plain}, {"x.doc.MX1", layered(plain, 1)}});
+        return;
+    }
+    QCOMPARE(fixture.ui.titles(), QStringList{accessError});
+    QCOMPARE(fixture.ui.messages.first().text,
+             QStringLiteral("INPUT ACCESS ERROR !") + QChar(13) +
+                 QStringLiteral("ANOTHER RUN OF THE PROGRAM IS WORKING ON THIS FILE"));
+    verifyFiles(fixture.dir.path(), {{"x.doc", plain}});
+}
+
+void TestWindowsDisk::layersComeRoundToTheInput_data()
+{
+    QTest::addColumn<bool>("autoDelete");
+    QTest::newRow("every layer kept") << false;
+    QTest::newRow("Auto delete") << true;
+}
+
+// Nine passes from layer 1 end at layer 1 again: the last output replaces
+// the very file the run claimed, which its claim holds open.
+void TestWindowsDisk::layersComeRoundToTheInput()
+{
+    QFETCH(bool, autoDelete);
+    RunFixture fixture;
+    const QByteArray given = everyByte(25000);
+    fixture.write(QStringLiteral("x.doc.MX1"), given);
+    fixture.ask(QStringLiteral("x.doc.MX1"), password, 1, QStringLiteral("9"), autoDelete);
+    fixture.run();
+
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    Files left{{"x.doc.MX1", layered(given, 9)}};
+    for (int layer = 2; !autoDelete && layer <= 9; ++layer)
+        left.insert(QStringLiteral("x.doc.MX%1").arg(layer), layered(given, layer - 1));
     verifyFiles(fixture.dir.path(), left);
 }
 
@@ -726,6 +1278,9 @@ int main(int argc, char *argv[])
     // The test starts itself as the other run of the temporaries' cases.
     if (arguments.size() == 3 && arguments.at(1).startsWith(QStringLiteral("--leave-output")))
         return leaveOutput(arguments.at(2), arguments.at(1).endsWith(QStringLiteral("-live")));
+    // And as the other run that holds a file.
+    if (arguments.size() == 3 && arguments.at(1) == u"--claim")
+        return holdClaim(arguments.at(2));
     TestWindowsDisk test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
