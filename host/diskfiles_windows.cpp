@@ -754,6 +754,12 @@ private:
             return fail(systemReason(now.code));
         if (!sameNode(now.identity(), noted))
             return fail(nameTakenReason());
+        // The run's claim holds its input open, and the system replaces no
+        // open file: a run whose layers come round to the input's name lets
+        // the claim go as it replaces the file. The name then holds a file
+        // that no claim was on, as on every system.
+        if (folder->claim != INVALID_HANDLE_VALUE && sameNode(noted, folder->claimed))
+            closeUnwritten(folder->claim);
         return move(MOVEFILE_REPLACE_EXISTING);
     }
 
