@@ -303,11 +303,11 @@ QString finalPathOf(HANDLE handle)
 // by its path alone (there is no opening, moving or removing relative to an
 // open folder), so before each name is opened, made, moved or removed the
 // folder's path is opened afresh and checked to lead to the folder held, and
-// the run stops when it does not: a folder another program swaps for another,
-// or for a link to one, gets no file of the run after the swap. A swap
-// between the check and the call it guards is not seen; that is the most
-// this system allows. Held open, the folder keeps its number for the run, so
-// no folder made later can take it.
+// the run stops when it does not: a folder that another program swaps for
+// another, or for a link to one, stops the run at its next call. A swap
+// between a check and the call it guards is not seen; that is the most this
+// system allows. Held open, the folder keeps its number for the run, so no
+// folder made later can take it.
 struct RunFolder {
     QString prefix;    // the folder part of the paths, a name is joined to it
     std::wstring path; // the folder itself, as opened and checked

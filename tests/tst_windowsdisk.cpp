@@ -15,6 +15,8 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -358,6 +360,28 @@ void runLaterIn(const QString &folder)
     QVERIFY2(disk.openWrite(folder + QStringLiteral("/later"), 0), qPrintable(disk.errorString()));
 }
 
+// Makes another user (the system's own account) the owner of a file, as
+// that user's files are; false where this system keeps no such owner.
+bool giveToAnotherUser(const QString &path)
+{
+    BYTE sid[SECURITY_MAX_SID_SIZE];
+    DWORD size = sizeof sid;
+    if (!::CreateWellKnownSid(WinLocalSystemSid, nullptr, sid, &size))
+        return false;
+    std::wstring name = wide(path);
+    if (::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, sid,
+                                nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        return false;
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool given =
+        ::GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                                nullptr, nullptr, nullptr, &descriptor) == ERROR_SUCCESS &&
+        owner && ::EqualSid(owner, sid);
+    ::LocalFree(descriptor);
+    return given;
+}
+
 // What another program does to the folder during a run.
 using Interference = std::function<void(RunFixture &)>;
 
@@ -406,8 +430,12 @@ private slots:
     void folderSwappedBetweenCalls();
     void folderSwappedDuringAPass_data();
     void folderSwappedDuringAPass();
+    void runReadsTheFileItClaimed_data();
+    void runReadsTheFileItClaimed();
     void secondRunOnTheFile_data();
     void secondRunOnTheFile();
+    void inputGoneAsDoneIsShown_data();
+    void inputGoneAsDoneIsShown();
     void layersComeRoundToTheInput_data();
     void layersComeRoundToTheInput();
     void temporariesOfOtherRuns_data();
@@ -1085,6 +1113,31 @@ void TestWindowsDisk::folderSwappedDuringAPass()
     verifyFiles(away, moved);
 }
 
+void TestWindowsDisk::runReadsTheFileItClaimed_data()
+{
+    QTest::addColumn<bool>("replaced"); // between the claim and the first read
+    QTest::newRow("the claimed file is read") << false;
+    QTest::newRow("another file under its name is refused") << true;
+}
+
+void TestWindowsDisk::runReadsTheFileItClaimed()
+{
+    QFETCH(bool, replaced);
+    RunFixture fixture;
+    const QString input = fixture.write(QStringLiteral("a"), everyByte(300));
+    DiskFiles disk;
+    QVERIFY2(disk.beginRun(input), qPrintable(disk.errorString()));
+    // The claim holds the file open, which no program replaces; it can be
+    // moved away, and another file made under its name.
+    if (replaced) {
+        QVERIFY(::MoveFileW(wide(input).c_str(), wide(fixture.path(QStringLiteral("b"))).c_str()));
+        fixture.write(QStringLiteral("a"), "another file");
+    }
+    const std::unique_ptr<InputFile> read = disk.openRead(input);
+    QCOMPARE(!read, replaced);
+    QCOMPARE(disk.errorString(), replaced ? changedWhileReadReason() : QString());
+}
+
 void TestWindowsDisk::secondRunOnTheFile_data()
 {
     QTest::addColumn<QString>("first"); // where the first run runs
@@ -1124,6 +1177,36 @@ void TestWindowsDisk::secondRunOnTheFile()
     verifyFiles(fixture.dir.path(), {{"x.doc", plain}});
 }
 
+void TestWindowsDisk::inputGoneAsDoneIsShown_data()
+{
+    QTest::addColumn<int>("passes");
+    QTest::newRow("one pass") << 1;
+    QTest::newRow("three passes") << 3;
+}
+
+// The run's claim holds its input open until the run ends, and a file
+// deleted while open keeps its name until its last handle closes: the
+// claim must not keep the name there while the run tells DONE.
+void TestWindowsDisk::inputGoneAsDoneIsShown()
+{
+    QFETCH(int, passes);
+    RunFixture fixture;
+    const QByteArray plain = everyByte(25000);
+    fixture.write(QStringLiteral("x.doc"), plain);
+    QStringList namesAtDone;
+    fixture.ui.onMessage = [&](const Message &shown) {
+        if (shown.title == done)
+            namesAtDone = fixture.names();
+    };
+    fixture.ask(QStringLiteral("x.doc"), password, 1, QString::number(passes), true);
+    fixture.run();
+
+    QCOMPARE(fixture.ui.titles(), QStringList{done});
+    const QString last = QStringLiteral("x.doc.MX%1").arg(passes);
+    QCOMPARE(namesAtDone, QStringList{last});
+    verifyFiles(fixture.dir.path(), {{last, layered(plain, passes)}});
+}
+
 void TestWindowsDisk::layersComeRoundToTheInput_data()
 {
     QTest::addColumn<bool>("autoDelete");
@@ -1154,6 +1237,8 @@ void TestWindowsDisk::temporariesOfOtherRuns_data()
     QTest::addColumn<QString>("other");
     QTest::addColumn<bool>("removed");
     QTest::newRow("a killed run's output is removed by the next run") << "killed" << true;
+    QTest::newRow("a killed run's output another user owns stays")
+        << "killed, another owner" << false;
     QTest::newRow("a live run's output stays and is committed") << "live" << false;
     QTest::newRow("a user's file that looks like one stays") << "look-alike" << false;
 }
@@ -1185,6 +1270,10 @@ void TestWindowsDisk::temporariesOfOtherRuns()
     }
     const QStringList before = temporariesIn(fixture.dir.path());
     QCOMPARE(before.size(), 1);
+    if (other.endsWith(QStringLiteral("another owner")) &&
+        !giveToAnotherUser(fixture.path(before.first())))
+        QSKIP("This system keeps no other owner that the test can give a file (Wine keeps "
+              "none; Windows asks an administrator's right for it).");
 
     fixture.ask(QStringLiteral("b"), password, 1, QStringLiteral("1"));
     fixture.run();
