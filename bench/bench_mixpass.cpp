@@ -2,8 +2,10 @@
 // files with plain system calls. Three times are held to it, each a ratio of
 // two times measured in the same run: a batch of files through vantrel-cli
 // run as a process, one Mix pass of the engine at the largest input a run
-// takes, and the byte-at-a-time walk at the largest input it takes. A fourth
-// goal is the heap of a pass, which must not grow with the file.
+// takes, and the byte-at-a-time walk at the largest input it takes. The
+// batch is also held to a plainer copy, the least any durable copy of a batch
+// does. A fourth goal is the heap of a pass, which must not grow with the
+// file.
 //
 // --batch_files=N sets the size of the batch (100 by default); the test suite
 // runs everything once with a small batch and a short minimum time, only to
@@ -34,6 +36,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,9 +52,10 @@ namespace
 constexpr qint32 largestInput = 3'276'799; // the largest file a run accepts
 constexpr qint32 largestByteWalk = 10'000; // the largest file walked byte by byte
 constexpr int defaultBatchFiles = 100;
-constexpr double batchGoal = 1.5;    // vantrel-cli time over copy time
-constexpr double passGoal = 1.3;     // pass time over copy time
-constexpr double byteWalkGoal = 1.5; // pass time over copy time
+constexpr double batchGoal = 1.5;      // vantrel-cli time over copy time
+constexpr double plainBatchGoal = 1.3; // vantrel-cli time over plain copy time
+constexpr double passGoal = 1.3;       // pass time over copy time
+constexpr double byteWalkGoal = 1.5;   // pass time over copy time
 const QString benchPassword = QStringLiteral("Bench key 42");
 
 int batchFiles = defaultBatchFiles;
@@ -249,6 +253,11 @@ void mixPass(benchmark::State &state)
 // is synced (fsync) after the rename, so that a power cut leaves either the
 // older file or the whole new one under the name. Plain system calls, not the
 // program's disk layer, so that the layer's own costs show in the ratio.
+//
+// The plain copy is plainer still: the same reads, writes and data sync
+// straight to the final name (an older file of that name is cut to nothing
+// first, as cp does), and one sync of the folder after the whole batch. It
+// keeps no promise over a power cut, and gives the least a batch can cost.
 class DurableCopy
 {
 public:
@@ -264,26 +273,36 @@ public:
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (output < 0)
             return fail("open " + temporary);
-        bool written = true;
-        for (std::size_t done = 0; written && done < bytes.size();) {
-            const std::size_t length = std::min(chunk, bytes.size() - done);
-            const ssize_t now = ::write(output, bytes.data() + done, length);
-            if (now < 0 && errno == EINTR)
-                continue;
-            written = now > 0;
-            if (written)
-                done += static_cast<std::size_t>(now);
-        }
-        if (!written || ::fdatasync(output) != 0) {
-            fail("write " + temporary);
-            ::close(output);
+        if (!writeAndSync(output, temporary))
             return false;
-        }
-        if (::close(output) != 0)
-            return fail("close " + temporary);
         if (::rename(temporary.c_str(), to.c_str()) != 0)
             return fail("rename " + temporary);
         return syncFolderOf(to);
+    }
+
+    // The plain copy of one file; the batch's folder is synced once after all.
+    bool copyInPlace(const std::string &from, const std::string &to)
+    {
+        if (!readInput(from))
+            return false;
+        const int output =
+            ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (output < 0)
+            return fail("open " + to);
+        return writeAndSync(output, to);
+    }
+
+    bool syncFolderOf(const std::string &path)
+    {
+        const std::string folder = path.substr(0, path.rfind('/'));
+        const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (handle < 0)
+            return fail("open " + folder);
+        const bool synced = ::fsync(handle) == 0;
+        if (!synced)
+            fail("fsync " + folder);
+        ::close(handle);
+        return synced;
     }
 
 private:
@@ -320,17 +339,27 @@ private:
         return read;
     }
 
-    bool syncFolderOf(const std::string &path)
+    // Writes the input to output in chunks, syncs its data and closes it.
+    bool writeAndSync(int output, const std::string &name)
     {
-        const std::string folder = path.substr(0, path.rfind('/'));
-        const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (handle < 0)
-            return fail("open " + folder);
-        const bool synced = ::fsync(handle) == 0;
-        if (!synced)
-            fail("fsync " + folder);
-        ::close(handle);
-        return synced;
+        bool written = true;
+        for (std::size_t done = 0; written && done < bytes.size();) {
+            const std::size_t length = std::min(chunk, bytes.size() - done);
+            const ssize_t now = ::write(output, bytes.data() + done, length);
+            if (now < 0 && errno == EINTR)
+                continue;
+            written = now > 0;
+            if (written)
+                done += static_cast<std::size_t>(now);
+        }
+        if (!written || ::fdatasync(output) != 0) {
+            fail("write " + name);
+            ::close(output);
+            return false;
+        }
+        if (::close(output) != 0)
+            return fail("close " + name);
+        return true;
     }
 
     std::vector<char> bytes; // kept from copy to copy, as a program copying many would
@@ -361,10 +390,52 @@ void durableCopy(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * size);
 }
 
-// Runs vantrel-cli on the whole batch, as a user would from a shell; false
-// with the reason in error when it cannot be run or does not succeed.
+// The processor time of a batch, in user code and in the system, which a
+// disk busy for a while stretches less than the time on the clock.
+struct ProcessorTime {
+    double user = 0.0; // seconds
+    double system = 0.0;
+
+    void add(const struct rusage &usage)
+    {
+        user += seconds(usage.ru_utime);
+        system += seconds(usage.ru_stime);
+    }
+
+    void subtract(const struct rusage &usage)
+    {
+        user -= seconds(usage.ru_utime);
+        system -= seconds(usage.ru_stime);
+    }
+
+    // Shown per iteration, as the times are.
+    void report(benchmark::State &state) const
+    {
+        state.counters["user"] = benchmark::Counter(user, benchmark::Counter::kAvgIterations);
+        state.counters["sys"] = benchmark::Counter(system, benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    static double seconds(const struct timeval &time)
+    {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    }
+};
+
+// This process's own processor time so far.
+struct rusage ownUsage()
+{
+    struct rusage usage {
+    };
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+// Runs vantrel-cli on the whole batch, as a user would from a shell, and adds
+// its processor time to spent; false with the reason in error when it cannot
+// be run or does not succeed.
 bool runProgram(const std::vector<std::string> &arguments, const std::string &errorPath,
-                std::string &error)
+                std::string &error, ProcessorTime &spent)
 {
     std::vector<char *> argv;
     for (const std::string &argument : arguments)
@@ -384,11 +455,14 @@ bool runProgram(const std::vector<std::string> &arguments, const std::string &er
         return false;
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
+    struct rusage usage {
+    };
+    while (::wait4(child, &status, 0, &usage) < 0)
         if (errno != EINTR) {
-            error = std::string("waitpid: ") + std::strerror(errno);
+            error = std::string("wait4: ") + std::strerror(errno);
             return false;
         }
+    spent.add(usage);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return true;
     const std::string said =
@@ -420,8 +494,9 @@ void programBatch(benchmark::State &state)
         arguments.push_back(QFile::encodeName(input).toStdString());
     const std::string errorPath = QFile::encodeName(folder().errorFile()).toStdString();
     std::string error;
+    ProcessorTime spent;
     for (auto _ : state) {
-        if (!runProgram(arguments, errorPath, error)) {
+        if (!runProgram(arguments, errorPath, error, spent)) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -431,7 +506,26 @@ void programBatch(benchmark::State &state)
             state.SkipWithError("an output of vantrel-cli is not its mixed input");
             return;
         }
+    spent.report(state);
     state.SetBytesProcessed(state.iterations() * inputs.size() * largestInput);
+}
+
+// The batch's inputs with the names each copy of them gets.
+std::vector<std::pair<std::string, std::string>> batchCopies(const QStringList &inputs,
+                                                             const QString &suffix)
+{
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const QString &input : inputs)
+        copies.emplace_back(QFile::encodeName(input).toStdString(),
+                            QFile::encodeName(input + suffix).toStdString());
+    return copies;
+}
+
+bool copiesAreInputs(const QStringList &inputs, const QString &suffix)
+{
+    return std::all_of(inputs.begin(), inputs.end(), [&suffix](const QString &input) {
+        return readWhole(input + suffix) == readWhole(input);
+    });
 }
 
 void durableBatchCopy(benchmark::State &state)
@@ -441,11 +535,11 @@ void durableBatchCopy(benchmark::State &state)
         state.SkipWithError("cannot write the input files");
         return;
     }
-    std::vector<std::pair<std::string, std::string>> copies;
-    for (const QString &input : inputs)
-        copies.emplace_back(QFile::encodeName(input).toStdString(),
-                            QFile::encodeName(input + QStringLiteral(".copy")).toStdString());
+    const QString suffix = QStringLiteral(".copy");
+    const auto copies = batchCopies(inputs, suffix);
     DurableCopy copier;
+    ProcessorTime spent;
+    spent.subtract(ownUsage());
     for (auto _ : state) {
         for (const auto &[from, to] : copies)
             if (!copier.copy(from, to)) {
@@ -453,11 +547,46 @@ void durableBatchCopy(benchmark::State &state)
                 return;
             }
     }
-    for (const QString &input : inputs)
-        if (readWhole(input + QStringLiteral(".copy")) != readWhole(input)) {
-            state.SkipWithError("a copy differs from its input");
+    spent.add(ownUsage());
+    if (!copiesAreInputs(inputs, suffix)) {
+        state.SkipWithError("a copy differs from its input");
+        return;
+    }
+    spent.report(state);
+    state.SetBytesProcessed(state.iterations() * inputs.size() * largestInput);
+}
+
+void plainBatchCopy(benchmark::State &state)
+{
+    const QStringList inputs = folder().batch(batchFiles);
+    if (inputs.isEmpty()) {
+        state.SkipWithError("cannot write the input files");
+        return;
+    }
+    // The names the durable copy writes, the same bytes: the folder that
+    // vantrel-cli works in holds no more files for the second yardstick.
+    const QString suffix = QStringLiteral(".copy");
+    const auto copies = batchCopies(inputs, suffix);
+    DurableCopy copier;
+    ProcessorTime spent;
+    spent.subtract(ownUsage());
+    for (auto _ : state) {
+        for (const auto &[from, to] : copies)
+            if (!copier.copyInPlace(from, to)) {
+                state.SkipWithError(copier.error.c_str());
+                return;
+            }
+        if (!copier.syncFolderOf(copies.front().second)) {
+            state.SkipWithError(copier.error.c_str());
             return;
         }
+    }
+    spent.add(ownUsage());
+    if (!copiesAreInputs(inputs, suffix)) {
+        state.SkipWithError("a plain copy differs from its input");
+        return;
+    }
+    spent.report(state);
     state.SetBytesProcessed(state.iterations() * inputs.size() * largestInput);
 }
 
@@ -495,14 +624,18 @@ public:
     {
         std::printf(
             "\nSummary (each a ratio of two times measured in this run, against its goal)\n");
-        printRatio("batch of " + std::to_string(batchFiles) +
-                       " files of 3,276,799 bytes, vantrel-cli mix",
-                   "ProgramBatch/" + std::to_string(batchFiles),
-                   "DurableBatchCopy/" + std::to_string(batchFiles), batchGoal);
+        const std::string batch =
+            "batch of " + std::to_string(batchFiles) + " files of 3,276,799 bytes, vantrel-cli mix";
+        const std::string programBatch = "ProgramBatch/" + std::to_string(batchFiles);
+        const std::string durableBatch = "DurableBatchCopy/" + std::to_string(batchFiles);
+        const std::string plainBatch = "PlainBatchCopy/" + std::to_string(batchFiles);
+        printRatio(batch, programBatch, durableBatch, "durable copy", batchGoal);
+        printRatio(batch, programBatch, plainBatch, "plain copy", plainBatchGoal);
+        printProcessorTimes(programBatch, durableBatch, plainBatch);
         printRatio("one pass of 3,276,799 bytes", "MixPass/" + std::to_string(largestInput),
-                   "DurableCopy/" + std::to_string(largestInput), passGoal);
+                   "DurableCopy/" + std::to_string(largestInput), "durable copy", passGoal);
         printRatio("byte walk of 10,000 bytes", "MixPass/" + std::to_string(largestByteWalk),
-                   "DurableCopy/" + std::to_string(largestByteWalk), byteWalkGoal);
+                   "DurableCopy/" + std::to_string(largestByteWalk), "durable copy", byteWalkGoal);
         printHeap();
     }
 
@@ -525,19 +658,46 @@ private:
     }
 
     void printRatio(const std::string &what, const std::string &programName,
-                    const std::string &copyName, double goal) const
+                    const std::string &copyName, const std::string &copyWhat, double goal) const
     {
         const Run *program = find(programName);
         const Run *copy = find(copyName);
         if (!program || !copy) {
-            std::printf("  %s: not measured in this run\n", what.c_str());
+            std::printf("  %s against the %s: not measured in this run\n", what.c_str(),
+                        copyWhat.c_str());
             return;
         }
         const double ratio = seconds(*program) / seconds(*copy);
-        std::printf("  %s: %.3f ms against the durable copy's %.3f ms, ratio %.2f "
+        std::printf("  %s: %.3f ms against the %s's %.3f ms, ratio %.2f "
                     "(goal <= %.2f) %s\n",
-                    what.c_str(), seconds(*program) * 1e3, seconds(*copy) * 1e3, ratio, goal,
-                    ratio <= goal ? "met" : "MISSED");
+                    what.c_str(), seconds(*program) * 1e3, copyWhat.c_str(), seconds(*copy) * 1e3,
+                    ratio, goal, ratio <= goal ? "met" : "MISSED");
+    }
+
+    // The batch's processor time beside the copies', for the record: no goal.
+    void printProcessorTimes(const std::string &programName, const std::string &durableName,
+                             const std::string &plainName) const
+    {
+        const Run *program = find(programName);
+        if (!program)
+            return;
+        const auto milliseconds = [](const Run &run, const std::string &name) {
+            return counter(run, name) * 1e3;
+        };
+        const auto total = [&milliseconds](const Run &run) {
+            return milliseconds(run, "user") + milliseconds(run, "sys");
+        };
+        std::printf("  processor time of the batch: user %.1f ms + system %.1f ms\n",
+                    milliseconds(*program, "user"), milliseconds(*program, "sys"));
+        for (const auto &[name, what] :
+             {std::pair{durableName, "durable copy"}, std::pair{plainName, "plain copy"}}) {
+            const Run *copy = find(name);
+            if (!copy || total(*copy) <= 0.0)
+                continue;
+            std::printf("    against the %s's user %.1f ms + system %.1f ms: ratio %.2f\n", what,
+                        milliseconds(*copy, "user"), milliseconds(*copy, "sys"),
+                        total(*program) / total(*copy));
+        }
     }
 
     void printHeap() const
@@ -578,6 +738,10 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("DurableBatchCopy", durableBatchCopy)
+        ->Arg(batchFiles)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("PlainBatchCopy", plainBatchCopy)
         ->Arg(batchFiles)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
