@@ -15,6 +15,7 @@
 
 #include "engine/mixengine.h"
 #include "host/diskfiles.h"
+#include "host/fileblocks.h"
 #include "host/systemclock.h"
 
 #include <QByteArray>
@@ -227,7 +228,18 @@ void mixPass(benchmark::State &state)
     run.status = static_cast<qint16>(std::max(size / 100, 1));
     engine.ARRAYPASS();
 
+    // The blocks a pass reads and writes through are kept for the next pass;
+    // the first pass here takes them anew, so the heap's peak holds them.
+    SpareBlocks::take();
+    SpareBlocks::take();
     HeapTally heap;
+    startHeapWindow();
+    const bool first = engine.CRYPTFILE();
+    heap.add(heapUseSinceStart());
+    if (!first) {
+        state.SkipWithError(host.failure.toStdString().c_str());
+        return;
+    }
     for (auto _ : state) {
         startHeapWindow();
         const bool done = engine.CRYPTFILE();

@@ -7,19 +7,69 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace vantrel
 {
 
 // Taken whole whatever the file's size, so the memory a pass uses is the same
-// for every file.
-inline constexpr qint64 fileBlockSize = 256 * 1024;
+// for every file. A batch of large files spends less in the system with
+// blocks of a megabyte than of a quarter of one; larger blocks lose more in
+// the processor's caches than they save in calls.
+inline constexpr qint64 fileBlockSize = 1024 * 1024;
+
+// A block of fileBlockSize bytes, or none.
+using FileBlock = std::unique_ptr<char[]>;
+
+// The blocks of closed files, kept for the next files the thread opens: each
+// file of a batch opens an input and an output, and a block the system hands
+// out anew is faulted in page by page each time, which costs more than the
+// bytes it then holds. No more are kept than one input and one output hold.
+class SpareBlocks
+{
+public:
+    static FileBlock take()
+    {
+        std::vector<FileBlock> &spare = kept();
+        if (spare.empty())
+            return FileBlock(new char[fileBlockSize]);
+        FileBlock block = std::move(spare.back());
+        spare.pop_back();
+        return block;
+    }
+
+    static void giveBack(FileBlock block)
+    {
+        std::vector<FileBlock> &spare = kept();
+        if (block && spare.size() < keptBlocks)
+            spare.push_back(std::move(block));
+    }
+
+private:
+    static constexpr std::size_t keptBlocks = 2;
+
+    static std::vector<FileBlock> &kept()
+    {
+        thread_local std::vector<FileBlock> spare = [] {
+            std::vector<FileBlock> blocks;
+            blocks.reserve(keptBlocks);
+            return blocks;
+        }();
+        return spare;
+    }
+};
 
 // The block read ahead of the pieces a pass asks for.
 class ReadAhead
 {
 public:
+    ReadAhead() = default;
+    ~ReadAhead() { SpareBlocks::giveBack(std::move(block)); }
+    ReadAhead(const ReadAhead &) = delete;
+    ReadAhead &operator=(const ReadAhead &) = delete;
+
     // Copies length bytes at offset into buffer: from the block when it holds
     // them, else from a block read anew at offset. A piece longer than a block
     // is read straight into the buffer. readAt(offset, into, needed, most)
@@ -31,20 +81,21 @@ public:
         if (length > fileBlockSize)
             return readAt(offset, buffer, length, length) >= 0;
         if (offset < start || offset + length > start + filled) {
-            block.resize(fileBlockSize);
+            if (!block)
+                block = SpareBlocks::take();
             start = offset;
             filled = 0;
-            const qint64 got = readAt(offset, block.data(), length, fileBlockSize);
+            const qint64 got = readAt(offset, block.get(), length, fileBlockSize);
             if (got < 0)
                 return false;
             filled = got;
         }
-        std::memcpy(buffer, block.data() + (offset - start), static_cast<std::size_t>(length));
+        std::memcpy(buffer, block.get() + (offset - start), static_cast<std::size_t>(length));
         return true;
     }
 
 private:
-    std::vector<char> block; // bytes read ahead, from file offset start on
+    FileBlock block; // bytes read ahead, from file offset start on
     qint64 start = 0;
     qint64 filled = 0; // bytes of block that the file filled
 };
@@ -54,6 +105,11 @@ private:
 class WriteGather
 {
 public:
+    WriteGather() = default;
+    ~WriteGather() { SpareBlocks::giveBack(std::move(gathered)); }
+    WriteGather(const WriteGather &) = delete;
+    WriteGather &operator=(const WriteGather &) = delete;
+
     // writeAt(offset, data, length) writes all of it and returns false after
     // a failure it has described.
     template <typename WriteAt>
@@ -61,31 +117,33 @@ public:
     {
         if (length > fileBlockSize)
             return flush(writeAt) && writeAt(offset, data, length);
-        const auto gatheredLength = static_cast<qint64>(gathered.size());
-        if (gathered.empty() || offset != start + gatheredLength ||
+        if (gatheredLength == 0 || offset != start + gatheredLength ||
             gatheredLength + length > fileBlockSize) {
             if (!flush(writeAt))
                 return false;
-            gathered.reserve(fileBlockSize);
+            if (!gathered)
+                gathered = SpareBlocks::take();
             start = offset;
         }
-        gathered.insert(gathered.end(), data, data + length);
+        std::memcpy(gathered.get() + gatheredLength, data, static_cast<std::size_t>(length));
+        gatheredLength += length;
         return true;
     }
 
     // Hands what is gathered to the file; it is dropped either way.
     template <typename WriteAt> bool flush(WriteAt &&writeAt)
     {
-        if (gathered.empty())
+        if (gatheredLength == 0)
             return true;
-        const bool written = writeAt(start, gathered.data(), static_cast<qint64>(gathered.size()));
-        gathered.clear();
+        const bool written = writeAt(start, gathered.get(), gatheredLength);
+        gatheredLength = 0;
         return written;
     }
 
 private:
-    std::vector<char> gathered; // writes not yet handed to the file
-    qint64 start = 0;           // file offset of gathered's first byte
+    FileBlock gathered;        // writes not yet handed to the file
+    qint64 gatheredLength = 0; // bytes of gathered that hold them
+    qint64 start = 0;          // file offset of gathered's first byte
 };
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 // stay. The fault library, preloaded into this test and inherited by the
 // program, arms itself from the variables each run is given.
 #include "diskruns.h"
+#include "host/fileblocks.h"
 #include "syscallfault/faultlibrary.h"
 
 #include <QProcess>
@@ -319,9 +320,16 @@ const QList<Site> allSites{Site::Unnamed, Site::NoUnnamed, Site::Stick};
 QList<RunShape> killedShapes()
 {
     const QList<RunShape> shapes = diskRunShapes();
+    constexpr int severalBlocks = static_cast<int>(2 * fileBlockSize + fileBlockSize / 2);
     return {shapes.at(0),
             shapes.at(1),
-            {QStringLiteral("mix of 800000 bytes, in several writes"), 800000, 0, 1, 1, false, {}}};
+            {QStringLiteral("mix of %1 bytes, in several writes").arg(severalBlocks),
+             severalBlocks,
+             0,
+             1,
+             1,
+             false,
+             {}}};
 }
 
 void TestKilledRuns::killedRunLeavesOnlyTemporaries_data()
