@@ -744,6 +744,12 @@ QString openedPath(int handle)
     return fileNameText(target);
 }
 
+// What a process's record of folders cleaned knows a folder by.
+std::pair<quint64, quint64> folderKey(const RunFolder &folder)
+{
+    return {static_cast<quint64>(folder.opened.st_dev), static_cast<quint64>(folder.opened.st_ino)};
+}
+
 } // namespace
 
 DiskFiles::DiskFiles() = default;
@@ -800,12 +806,20 @@ bool DiskFiles::beginRun(const QString &input)
         lastError = changedWhileReadReason();
         return false;
     }
+    // What killed runs left is removed once per folder in a process, not
+    // once per run: that is enough for what the removal is for (the names
+    // and the space killed runs hold), no run depends on it, and a batch
+    // would otherwise look for it once per file. What a run killed meanwhile
+    // leaves, the next process removes.
+    folder->cleaned = cleanedFolders.contains(folderKey(*folder));
     run = std::move(folder);
     return true;
 }
 
 void DiskFiles::endRun()
 {
+    if (run && run->cleaned)
+        cleanedFolders.insert(folderKey(*run));
     run.reset();
 }
 

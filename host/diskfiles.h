@@ -5,6 +5,8 @@
 #include "hostservices.h"
 
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace vantrel
 {
@@ -37,6 +39,9 @@ private:
     std::shared_ptr<RunFolder> folderOfPath(const QByteArray &path);
 
     std::shared_ptr<RunFolder> run;
+    // The folders, by device and number, where this object has removed what
+    // killed runs left.
+    std::set<std::pair<quint64, quint64>> cleanedFolders;
     QString lastError;
 };
 

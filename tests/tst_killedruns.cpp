@@ -99,6 +99,8 @@ private slots:
     void heldTemporaryIsKept();
     void lookalikeIsKept_data();
     void lookalikeIsKept();
+    void batchCleansEveryFolder_data();
+    void batchCleansEveryFolder();
     void stickMixAndUnmix();
     void stickReplacesOlderLayer();
     void stickTakesLongestName();
@@ -616,6 +618,43 @@ void TestKilledRuns::lookalikeIsKept()
 }
 
 // On the stick: a mix that deletes its input, and the unmix that brings it back.
+void TestKilledRuns::batchCleansEveryFolder_data()
+{
+    QTest::addColumn<Site>("site");
+    for (Site site : {Site::NoUnnamed, Site::Stick})
+        QTest::newRow(qPrintable(siteName(site))) << site;
+}
+
+// One run of the program over files in two folders removes what a killed run
+// left in the second folder too, not only in the first it cleaned.
+void TestKilledRuns::batchCleansEveryFolder()
+{
+    QFETCH(Site, site);
+    if (skipWithoutStick(site))
+        QSKIP(qPrintable(stick.missing));
+    const RunShape shape = diskRunShapes().at(0);
+    const auto first = folderOn(site);
+    const auto second = folderOn(site);
+    writeBefore(shape, second->path());
+    const CliRun killed = run(site, second->path(), mixArguments(shape, second->path()),
+                              QStringLiteral("write:1:%1").arg(SIGKILL));
+    QVERIFY2(killed.killed, qPrintable(killed.said()));
+    QVERIFY2(!temporariesIn(second->path()).isEmpty(), "the killed run left no temporary");
+
+    const QByteArray bytes = everyByte(3007);
+    for (const auto *folder : {first.get(), second.get()})
+        writeFixtureFile(folder->filePath(QStringLiteral("y.doc")), bytes);
+    const CliRun batch =
+        run(site, second->path(),
+            {QStringLiteral("mix"), QStringLiteral("--password-file"), passwordFile,
+             first->filePath(QStringLiteral("y.doc")), second->filePath(QStringLiteral("y.doc"))});
+    QVERIFY2(batch.done(), qPrintable(batch.said()));
+    QCOMPARE(temporariesIn(second->path()), QStringList());
+    for (const auto *folder : {first.get(), second.get()})
+        QCOMPARE(readFixtureFile(folder->filePath(QStringLiteral("y.doc.MX1"))),
+                 mixed(bytes, singleByteText(diskRunPassword).value()));
+}
+
 void TestKilledRuns::stickMixAndUnmix()
 {
     if (skipWithoutStick(Site::Stick))
