@@ -438,7 +438,11 @@ public:
             return fail(lastSystemReason());
         placedIdentity = identityOf(written);
         closeUnwritten(lockHandle);
-        if (::fsync(folder->handle) != 0)
+        // An exchange was synced before the older file went: that removal
+        // needs no sync of its own, since a power cut before it is on the
+        // disk leaves the older file under a name of the program's own, as a
+        // run killed between the two does, for the next run to remove.
+        if (!exchangeSynced && ::fsync(folder->handle) != 0)
             return fail(lastSystemReason());
         return true;
     }
@@ -599,6 +603,7 @@ private:
                 reason = lastSystemReason();
             else {
                 temporaryName.clear();
+                exchangeSynced = true;
                 return true;
             }
         }
@@ -676,7 +681,8 @@ private:
     QByteArray finalName;
     mode_t sourcePermissions;
     mode_t finalMode = S_IRUSR | S_IWUSR;
-    bool replacing = false; // a file had the final name when the output was opened
+    bool replacing = false;      // a file had the final name when the output was opened
+    bool exchangeSynced = false; // the folder was synced after the output replaced the file
     struct stat noted {
     };                        // that file, a link itself when the name was one
     QByteArray temporaryName; // empty while the file has no name
