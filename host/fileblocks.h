@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -71,26 +72,36 @@ public:
     ReadAhead &operator=(const ReadAhead &) = delete;
 
     // Copies length bytes at offset into buffer: from the block when it holds
-    // them, else from a block read anew at offset. A piece longer than a block
-    // is read straight into the buffer. readAt(offset, into, needed, most)
-    // reads at least needed and at most most bytes and returns how many, or
-    // -1 after a failure it has described.
+    // them, else from the blocks read anew that hold them. Blocks are read
+    // from the file's block bounds, so that the system copies whole pages of
+    // its cache and reads no byte twice; a piece across a bound takes its
+    // two parts from two blocks. A piece longer than a block is read straight
+    // into the buffer. readAt(offset, into, needed, most) reads at least
+    // needed and at most most bytes and returns how many, or -1 after a
+    // failure it has described.
     template <typename ReadAt>
     bool read(qint64 offset, char *buffer, qint64 length, ReadAt &&readAt)
     {
         if (length > fileBlockSize)
             return readAt(offset, buffer, length, length) >= 0;
-        if (offset < start || offset + length > start + filled) {
-            if (!block)
-                block = SpareBlocks::take();
-            start = offset;
-            filled = 0;
-            const qint64 got = readAt(offset, block.get(), length, fileBlockSize);
-            if (got < 0)
-                return false;
-            filled = got;
+        while (length > 0) {
+            if (offset < start || offset >= start + filled) {
+                if (!block)
+                    block = SpareBlocks::take();
+                start = offset - offset % fileBlockSize;
+                filled = 0;
+                const qint64 needed = std::min(offset - start + length, fileBlockSize);
+                const qint64 got = readAt(start, block.get(), needed, fileBlockSize);
+                if (got < 0)
+                    return false;
+                filled = got;
+            }
+            const qint64 part = std::min(length, start + filled - offset);
+            std::memcpy(buffer, block.get() + (offset - start), static_cast<std::size_t>(part));
+            buffer += part;
+            offset += part;
+            length -= part;
         }
-        std::memcpy(buffer, block.get() + (offset - start), static_cast<std::size_t>(length));
         return true;
     }
 
@@ -101,7 +112,9 @@ private:
 };
 
 // The pieces a pass writes, gathered into one block until it is full or the
-// next piece does not follow on.
+// next piece does not follow on. A block is filled to its last byte, a piece
+// split across two blocks where it must be, so that a pass's writes start
+// and end on the bounds of the system's pages but for the last.
 class WriteGather
 {
 public:
@@ -117,16 +130,23 @@ public:
     {
         if (length > fileBlockSize)
             return flush(writeAt) && writeAt(offset, data, length);
-        if (gatheredLength == 0 || offset != start + gatheredLength ||
-            gatheredLength + length > fileBlockSize) {
+        if (gatheredLength == 0 || offset != start + gatheredLength) {
             if (!flush(writeAt))
                 return false;
             if (!gathered)
                 gathered = SpareBlocks::take();
             start = offset;
         }
-        std::memcpy(gathered.get() + gatheredLength, data, static_cast<std::size_t>(length));
-        gatheredLength += length;
+        const qint64 part = std::min(length, fileBlockSize - gatheredLength);
+        std::memcpy(gathered.get() + gatheredLength, data, static_cast<std::size_t>(part));
+        gatheredLength += part;
+        if (part == length)
+            return true;
+        if (!flush(writeAt))
+            return false;
+        start = offset + part;
+        std::memcpy(gathered.get(), data + part, static_cast<std::size_t>(length - part));
+        gatheredLength = length - part;
         return true;
     }
 
