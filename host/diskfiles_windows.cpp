@@ -345,10 +345,15 @@ struct RunFolder {
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         std::optional<BY_HANDLE_FILE_INFORMATION> info;
+        const DWORD code = ::GetLastError();
         if (folder->checked())
             info = informationOf(folder->handle, error);
+        // A missing folder is a missing part of the file's path, as the
+        // system says when it looks for the file itself.
+        else if (code == ERROR_FILE_NOT_FOUND)
+            error = systemReason(ERROR_PATH_NOT_FOUND);
         else
-            error = lastSystemReason();
+            error = systemReason(code);
         if (info && !(info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
             error = systemReason(ERROR_DIRECTORY);
             info.reset();
