@@ -334,6 +334,16 @@ void TestFaults::inputChangedAfterTheCheckStopsTheRun()
     fixture.ask(QStringLiteral("a.MX1"), password, 1, QStringLiteral("1"), true);
     fixture.run();
 
+    // On Windows the run holds its input open from the check on, and a file
+    // removed while open loses its name, or can no longer be opened, at
+    // once. Wine keeps it, name and bytes, until the last program lets go of
+    // it: there the pass reads the input whole, as it was checked, and the
+    // run removes it as asked.
+    if (removed && qEnvironmentVariableIsSet("WINEPREFIX")) {
+        QCOMPARE(fixture.ui.titles().last(), done);
+        verifyFiles(fixture, {{"a.MX2", layered(everyByte(300), 1)}});
+        return;
+    }
     QCOMPARE(fixture.ui.messages.size(), 2);
     verifyStoppedWithError(fixture, QStringLiteral("READ ERROR !"));
     verifyFiles(fixture, expected);
