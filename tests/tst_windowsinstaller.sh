@@ -86,9 +86,12 @@ compare_files() {
     while read -r missing; do fail "$what: not there: $missing"; done < <(comm -23 "$expected" "$work/actual")
     while read -r extra; do fail "$what: there but not expected: $extra"; done < <(comm -13 "$expected" "$work/actual")
 }
-# The prefix's files and the registry an install touches, to compare.
+# The prefix's files and the registry an install touches, to compare. The
+# secret that keys a user's own file names is that user's, made in the
+# profile as the programs first run, and stays there as a user's files do.
 snapshot() {
-    (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) >"$work/$1.files"
+    (cd "$WINEPREFIX/drive_c" && find . | grep -v '^\./users/[^/]*/AppData/Local/vantrel\(/names\.key\)\?$' |
+        LC_ALL=C sort) >"$work/$1.files"
     : >"$work/$1.registry"
     local key
     for key in 'HKLM\Software' "$environment" 'HKCU'; do
