@@ -924,12 +924,19 @@ bool DiskFiles::beginRun(const QString &input)
         lastError = changedWhileReadReason();
         return false;
     }
+    // What killed runs left is removed once per folder in a process, not
+    // once per run: no run depends on it, and a batch would otherwise list
+    // the folder once per file. What a run killed meanwhile leaves, the next
+    // process removes.
+    folder->cleaned = cleanedFolders.contains({folder->opened.device, folder->opened.file});
     run = std::move(folder);
     return true;
 }
 
 void DiskFiles::endRun()
 {
+    if (run && run->cleaned)
+        cleanedFolders.insert({run->opened.device, run->opened.file});
     run.reset();
 }
 

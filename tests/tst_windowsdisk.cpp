@@ -440,6 +440,7 @@ private slots:
     void layersComeRoundToTheInput();
     void temporariesOfOtherRuns_data();
     void temporariesOfOtherRuns();
+    void batchCleansEveryFolder();
     void fullDiskKeepsEveryFile_data();
     void fullDiskKeepsEveryFile();
 };
@@ -1289,6 +1290,31 @@ void TestWindowsDisk::temporariesOfOtherRuns()
         QCOMPARE(temporariesIn(fixture.dir.path()), QStringList());
         QCOMPARE(fixture.read(QStringLiteral("a.MX1")), otherRunsBytes);
     }
+}
+
+// Runs of one engine, as a batch makes them, over files in two folders: the
+// second holds what a killed run left, and is cleaned too, though the first
+// was cleaned already.
+void TestWindowsDisk::batchCleansEveryFolder()
+{
+    RunFixture fixture;
+    const QByteArray plain = everyByte(300);
+    QVERIFY(QDir(fixture.dir.path()).mkdir(QStringLiteral("second")));
+    fixture.write(QStringLiteral("a"), plain);
+    fixture.write(QStringLiteral("second/b"), plain);
+    QProcess killed;
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--leave-output"), fixture.path(QStringLiteral("second/c.MX1"))});
+    QVERIFY(killed.waitForFinished(60000));
+    QCOMPARE(temporariesIn(fixture.path(QStringLiteral("second"))).size(), 1);
+
+    for (const QString &input : {QStringLiteral("a"), QStringLiteral("second/b")}) {
+        fixture.ask(input, password, 1, QStringLiteral("1"));
+        fixture.run();
+    }
+    QCOMPARE(fixture.ui.titles(), (QStringList{done, done}));
+    verifyFiles(fixture.path(QStringLiteral("second")),
+                {{"b", plain}, {"b.MX1", layered(plain, 1)}});
 }
 
 namespace
