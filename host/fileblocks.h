@@ -33,23 +33,35 @@ class SpareBlocks
 public:
     static FileBlock take()
     {
-        std::vector<FileBlock> &spare = kept();
-        if (spare.empty())
+        if constexpr (keptBlocks == 0) {
             return FileBlock(new char[fileBlockSize]);
-        FileBlock block = std::move(spare.back());
-        spare.pop_back();
-        return block;
+        } else {
+            std::vector<FileBlock> &spare = kept();
+            if (spare.empty())
+                return FileBlock(new char[fileBlockSize]);
+            FileBlock block = std::move(spare.back());
+            spare.pop_back();
+            return block;
+        }
     }
 
     static void giveBack(FileBlock block)
     {
-        std::vector<FileBlock> &spare = kept();
-        if (block && spare.size() < keptBlocks)
-            spare.push_back(std::move(block));
+        if constexpr (keptBlocks > 0) {
+            std::vector<FileBlock> &spare = kept();
+            if (block && spare.size() < keptBlocks)
+                spare.push_back(std::move(block));
+        }
     }
 
 private:
+#ifdef Q_OS_WIN
+    // mingw-w64's destructors of thread_local objects hang the program's
+    // exit under Wine, so Windows keeps no blocks between files.
+    static constexpr std::size_t keptBlocks = 0;
+#else
     static constexpr std::size_t keptBlocks = 2;
+#endif
 
     static std::vector<FileBlock> &kept()
     {
