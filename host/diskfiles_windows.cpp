@@ -881,10 +881,12 @@ bool DiskFiles::beginRun(const QString &input)
     // finds taken: two runs on one file would otherwise write the same
     // layer names, each with its own password, and the one that replaced
     // the other's layer would leave that run's DONE a lie. The handle reads,
-    // as a lock needs, and shares everything, so other programs use the
-    // file as they would without the run. A share mode that shares nothing
-    // would claim the file as well, but would keep the run's own passes,
-    // and every other program, from reading it again.
+    // as a lock needs, and shares everything, so other programs read, write
+    // and remove the file as they would without the run; only a program
+    // that saves by moving another file over it is refused until the run
+    // ends, since the system replaces no open file. A share mode that shares
+    // nothing would claim the file as well, but would keep the run's own
+    // passes, and every other program, from reading it again.
     folder->input = name;
     const std::wstring path = folder->pathOf(name);
     folder->claim = ::CreateFileW(path.c_str(), GENERIC_READ,
