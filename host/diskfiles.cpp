@@ -792,13 +792,12 @@ bool DiskFiles::beginRun(const QString &input)
         lastError = lastSystemReason();
         return false;
     }
-    if (::flock(folder->claim, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            lastError = QCoreApplication::translate(
-                "DiskFiles", "Another run of the program is working on this file");
-            return false;
-        }
-        closeUnwritten(folder->claim);
+    // Where the file system takes no such lock the descriptor stays, unlocked,
+    // so that the input is still the file checked here.
+    if (::flock(folder->claim, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        lastError = QCoreApplication::translate(
+            "DiskFiles", "Another run of the program is working on this file");
+        return false;
     }
     // A file removed or replaced before the lock took is not the input.
     struct stat named {
