@@ -540,43 +540,20 @@ bool copiesAreInputs(const QStringList &inputs, const QString &suffix)
     });
 }
 
-void durableBatchCopy(benchmark::State &state)
-{
-    const QStringList inputs = folder().batch(batchFiles);
-    if (inputs.isEmpty()) {
-        state.SkipWithError("cannot write the input files");
-        return;
-    }
-    const QString suffix = QStringLiteral(".copy");
-    const auto copies = batchCopies(inputs, suffix);
-    DurableCopy copier;
-    ProcessorTime spent;
-    spent.subtract(ownUsage());
-    for (auto _ : state) {
-        for (const auto &[from, to] : copies)
-            if (!copier.copy(from, to)) {
-                state.SkipWithError(copier.error.c_str());
-                return;
-            }
-    }
-    spent.add(ownUsage());
-    if (!copiesAreInputs(inputs, suffix)) {
-        state.SkipWithError("a copy differs from its input");
-        return;
-    }
-    spent.report(state);
-    state.SetBytesProcessed(state.iterations() * inputs.size() * largestInput);
-}
+// The two yardsticks of the batch: the durable copy, each file written beside
+// its name, synced and moved into place, and the plain copy, each written
+// under its name and synced, with the folder synced once after all.
+enum class BatchCopy { Durable, Plain };
 
-void plainBatchCopy(benchmark::State &state)
+void batchCopy(benchmark::State &state, BatchCopy kind)
 {
     const QStringList inputs = folder().batch(batchFiles);
     if (inputs.isEmpty()) {
         state.SkipWithError("cannot write the input files");
         return;
     }
-    // The names the durable copy writes, the same bytes: the folder that
-    // vantrel-cli works in holds no more files for the second yardstick.
+    // Both write the same names, the same bytes: the folder that vantrel-cli
+    // works in holds no more files for the second yardstick.
     const QString suffix = QStringLiteral(".copy");
     const auto copies = batchCopies(inputs, suffix);
     DurableCopy copier;
@@ -584,18 +561,19 @@ void plainBatchCopy(benchmark::State &state)
     spent.subtract(ownUsage());
     for (auto _ : state) {
         for (const auto &[from, to] : copies)
-            if (!copier.copyInPlace(from, to)) {
+            if (!(kind == BatchCopy::Durable ? copier.copy(from, to)
+                                             : copier.copyInPlace(from, to))) {
                 state.SkipWithError(copier.error.c_str());
                 return;
             }
-        if (!copier.syncFolderOf(copies.front().second)) {
+        if (kind == BatchCopy::Plain && !copier.syncFolderOf(copies.front().second)) {
             state.SkipWithError(copier.error.c_str());
             return;
         }
     }
     spent.add(ownUsage());
     if (!copiesAreInputs(inputs, suffix)) {
-        state.SkipWithError("a plain copy differs from its input");
+        state.SkipWithError("a copy differs from its input");
         return;
     }
     spent.report(state);
@@ -749,11 +727,11 @@ void registerBenchmarks()
         ->Arg(batchFiles)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("DurableBatchCopy", durableBatchCopy)
+    benchmark::RegisterBenchmark("DurableBatchCopy", batchCopy, BatchCopy::Durable)
         ->Arg(batchFiles)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("PlainBatchCopy", plainBatchCopy)
+    benchmark::RegisterBenchmark("PlainBatchCopy", batchCopy, BatchCopy::Plain)
         ->Arg(batchFiles)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -168,12 +168,10 @@ void MixEngine::tellRemains()
 {
     for (const Message &notice : std::as_const(remainsNotices))
         events.tell(notice);
-    remainsNotices.clear();
 }
 
 void MixEngine::checkfile()
 {
-    remainsNotices.clear();
     std::unique_ptr<InputFile> file;
     if (files.beginRun(inputText))
         file = files.openRead(inputText);

@@ -349,6 +349,27 @@ bool moveUnsupported(int error)
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
+// Moves from to to in the folder unless a file has that name: false, with
+// errno set (EEXIST when the name is taken), when it does not move. A file
+// system that cannot refuse to replace gets the name looked at just before a
+// plain move: the best such a system allows.
+bool moveWithoutReplacing(const RunFolder &folder, const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(folder.handle, from.constData(), folder.handle, to.constData(),
+                    RENAME_NOREPLACE) == 0)
+        return true;
+    if (!moveUnsupported(errno))
+        return false;
+    struct stat taken {
+    };
+    if (::fstatat(folder.handle, to.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT &&
+           ::renameat(folder.handle, from.constData(), folder.handle, to.constData()) == 0;
+}
+
 // An output is written to a file with no name (or, where the file system has
 // no such files, a temporary name) in the final name's folder, readable by
 // its owner alone. Only a commit that has written, synced and closed it gives
@@ -548,24 +569,10 @@ private:
                 return true;
             return fail(errno == EEXIST ? nameTakenReason() : lastSystemReason());
         }
-        if (::renameat2(folder->handle, temporaryName.constData(), folder->handle,
-                        finalName.constData(), RENAME_NOREPLACE) == 0) {
-            temporaryName.clear();
-            return true;
-        }
-        if (errno == EEXIST)
-            return fail(nameTakenReason());
-        if (!moveUnsupported(errno))
-            return fail(lastSystemReason());
-        // Without a move that refuses to replace, the name is looked at just
-        // before the move: the best such a file system allows.
-        struct stat taken {
-        };
-        if (::fstatat(folder->handle, finalName.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-            return fail(nameTakenReason());
-        if (errno != ENOENT)
-            return fail(lastSystemReason());
-        return moveTemporary();
+        if (!moveWithoutReplacing(*folder, temporaryName, finalName))
+            return fail(errno == EEXIST ? nameTakenReason() : lastSystemReason());
+        temporaryName.clear();
+        return true;
     }
 
     // Replaces the file that had the name when the output was opened, and
@@ -702,40 +709,13 @@ std::optional<QByteArray> moveAside(const RunFolder &folder, const QByteArray &n
     const int attempts = kind == keptKind ? ownNameAttempts : ownNameSlots;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const QByteArray aside = kind == keptKind ? ownName(kind) : slotIn(folder, kind, attempt);
-        int moved = ::renameat2(folder.handle, name.constData(), folder.handle, aside.constData(),
-                                RENAME_NOREPLACE);
-        // A file system that cannot refuse to replace gets a plain move to
-        // a name no file has.
-        if (moved != 0 && moveUnsupported(errno)) {
-            struct stat taken {
-            };
-            if (::fstatat(folder.handle, aside.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-                continue;
-            moved = ::renameat(folder.handle, name.constData(), folder.handle, aside.constData());
-        }
-        if (moved == 0)
+        if (moveWithoutReplacing(folder, name, aside))
             return aside;
         if (errno != EEXIST)
             return std::nullopt;
     }
     errno = EEXIST;
     return std::nullopt;
-}
-
-// Puts a file moved aside back under its name, unless another file has
-// taken the name meanwhile.
-bool moveBack(const RunFolder &folder, const QByteArray &aside, const QByteArray &name)
-{
-    if (::renameat2(folder.handle, aside.constData(), folder.handle, name.constData(),
-                    RENAME_NOREPLACE) == 0)
-        return true;
-    if (!moveUnsupported(errno))
-        return false;
-    struct stat taken {
-    };
-    return ::fstatat(folder.handle, name.constData(), &taken, AT_SYMLINK_NOFOLLOW) != 0 &&
-           errno == ENOENT &&
-           ::renameat(folder.handle, aside.constData(), folder.handle, name.constData()) == 0;
 }
 
 // The path of the file a descriptor has open, as the system resolved it.
@@ -756,18 +736,21 @@ std::pair<quint64, quint64> folderKey(const RunFolder &folder)
     return {static_cast<quint64>(folder.opened.st_dev), static_cast<quint64>(folder.opened.st_ino)};
 }
 
-} // namespace
-
-DiskFiles::DiskFiles() = default;
-DiskFiles::~DiskFiles() = default;
-
-std::shared_ptr<RunFolder> DiskFiles::folderOfPath(const QByteArray &path)
+// The run's folder when path lies in it, else that folder opened anew; null,
+// with error set, when it cannot be opened.
+std::shared_ptr<RunFolder> folderOfPath(const std::shared_ptr<RunFolder> &run,
+                                        const QByteArray &path, QString &error)
 {
     const QByteArray folder = folderOf(path);
     if (run && run->path == folder)
         return run;
-    return RunFolder::open(folder, lastError);
+    return RunFolder::open(folder, error);
 }
+
+} // namespace
+
+DiskFiles::DiskFiles() = default;
+DiskFiles::~DiskFiles() = default;
 
 bool DiskFiles::beginRun(const QString &input)
 {
@@ -839,7 +822,7 @@ std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
         lastError = QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
         return nullptr;
     }
-    std::shared_ptr<RunFolder> folder = folderOfPath(bytes);
+    std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, lastError);
     if (!folder)
         return nullptr;
     auto file = std::make_unique<DiskInputFile>(std::move(folder), nameOf(bytes));
@@ -857,7 +840,7 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
         return nullptr;
     }
     const QByteArray bytes = fileNameBytes(path);
-    std::shared_ptr<RunFolder> folder = folderOfPath(bytes);
+    std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, lastError);
     if (!folder)
         return nullptr;
     auto file = std::make_unique<DiskOutputFile>(std::move(folder), nameOf(bytes), permissions);
@@ -886,7 +869,7 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
     const QString changed =
         QCoreApplication::translate("DiskFiles", "The file changed during the run; it was kept");
     const QByteArray bytes = fileNameBytes(path);
-    const std::shared_ptr<RunFolder> folder = folderOfPath(bytes);
+    const std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, lastError);
     if (!folder)
         return false;
     QString folderChanged;
@@ -925,7 +908,7 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
     // An output replaced or removed by another program is no copy of the
     // input: the input is then all there is.
     const QByteArray outputBytes = fileNameBytes(output);
-    const std::shared_ptr<RunFolder> outputFolder = folderOfPath(outputBytes);
+    const std::shared_ptr<RunFolder> outputFolder = folderOfPath(run, outputBytes, lastError);
     std::optional<QString> outputChanged;
     if (!outputFolder)
         outputChanged = lastError;
@@ -955,9 +938,10 @@ bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const 
         return true;
     } else
         lastError = lastSystemReason();
-    // Another file has taken the name: this one keeps a name that no run
-    // removes, and the message gives it.
-    if (!moveBack(*folder, *aside, named)) {
+    // The file goes back under its name, unless another file has taken it
+    // meanwhile: then it keeps a name that no run removes, and the message
+    // gives it.
+    if (!moveWithoutReplacing(*folder, *aside, named)) {
         const std::optional<QByteArray> kept = moveAside(*folder, *aside, keptKind);
         lastError += QStringLiteral(" as %1").arg(fileNameText(kept.value_or(*aside)));
     }

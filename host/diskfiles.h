@@ -34,10 +34,6 @@ public:
     QChar separator() const override;
 
 private:
-    // The run's folder when path lies in it, else that folder opened anew;
-    // null, with lastError set, when it cannot be opened.
-    std::shared_ptr<RunFolder> folderOfPath(const QByteArray &path);
-
     std::shared_ptr<RunFolder> run;
     // The folders, by device and number, where this object has removed what
     // killed runs left.
