@@ -2,15 +2,18 @@
 # when any of them is missing: as root, or through sudo. Without either it
 # names them and fails. Sourced by scripts/test and scripts/run.
 # libasan8 and libubsan1 are g++'s sanitizer runtimes; clang builds the fuzz
-# targets, and libclang-rt-14-dev holds libFuzzer and clang's own runtimes.
+# targets, and libclang-rt-dev holds libFuzzer and clang's own runtimes (for
+# Debian's default clang, whichever version that is).
 vantrel_packages=(
     cmake make gcc g++ pkg-config
     qt6-base-dev qt6-qpa-plugins
     libbenchmark-dev
     libasan8 libubsan1
-    clang libclang-rt-14-dev
-    # The check that the sources are formatted as .clang-format says.
-    clang-format
+    clang libclang-rt-dev
+    # The check that the sources are formatted as .clang-format says, and the
+    # one major version that Debian 12 and 13 both have, which lays out the
+    # same code the same way on both.
+    clang-format clang-format-19
     fonts-dejavu-core
     # The icon sizes, drawn at build time.
     librsvg2-bin
