@@ -13,7 +13,7 @@
 #include "benchinputs.h"
 #include "heapcounter.h"
 
-#include "engine/mixengine.h"
+#include "engine/mixsteps.h"
 #include "host/diskfiles.h"
 #include "host/fileblocks.h"
 #include "host/systemclock.h"
@@ -215,7 +215,7 @@ void mixPass(benchmark::State &state)
     BenchHost host;
     DiskFiles disk;
     SystemClock clock;
-    MixEngine engine(host, disk, clock);
+    MixSteps engine(host, disk, clock);
     RunRequest request;
     request.password = benchPassword;
     request.verify = benchPassword;
@@ -580,6 +580,17 @@ void batchCopy(benchmark::State &state, BatchCopy kind)
     state.SetBytesProcessed(state.iterations() * inputs.size() * largestInput);
 }
 
+// True when the benchmark stopped before its end. Google Benchmark 1.8 replaced
+// the run's error_occurred flag with skipped (set by SkipWithError, the only
+// skip here), so this reads whichever field the library has.
+template <typename Run> bool stoppedEarly(const Run &run)
+{
+    if constexpr (requires { run.skipped; })
+        return run.skipped != decltype(run.skipped){};
+    else
+        return run.error_occurred;
+}
+
 // Prints the usual table and keeps each benchmark's result for the summary;
 // with repetitions the median stands for the benchmark.
 class SummaryReporter : public benchmark::ConsoleReporter
@@ -592,7 +603,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.error_occurred) {
+            if (stoppedEarly(run)) {
                 failed = true;
                 continue;
             }
