@@ -82,12 +82,16 @@ StartRequest readCommandLine(const QStringList &arguments)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    // The argument's placeholder, one word for the usage line and the list of
+    // arguments alike.
+    const QString fileWord = QCoreApplication::translate(
+        "CommandLine", "FILE", "the placeholder for the file in the help's usage line");
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
+        fileWord,
         QCoreApplication::translate("CommandLine",
                                     "The file to open the window on. Without --mix or --unmix, "
                                     "a name ending in .MX1 to .MX9 opens it with UnMix chosen."),
-        QStringLiteral("[FILE]"));
+        u'[' + fileWord + u']');
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -95,7 +99,8 @@ StartRequest readCommandLine(const QStringList &arguments)
         // Without a QCoreApplication the usage line has no program name.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QCoreApplication::translate("CommandLine", "Usage: vantrel [options] [FILE]"));
+                     QCoreApplication::translate("CommandLine", "Usage: vantrel [options] [%1]")
+                         .arg(fileWord));
         text += u'\n' +
                 QCoreApplication::translate(
                     "CommandLine", "Qt's own options, such as -platform offscreen, work too.") +

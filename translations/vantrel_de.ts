@@ -47,10 +47,6 @@
         <translation>Die Datei, mit der sich das Fenster öffnet. Ohne --mix oder --unmix öffnet ein Name, der auf .MX1 bis .MX9 endet, sie mit gewähltem UnMix.</translation>
     </message>
     <message>
-        <source>Usage: vantrel [options] [FILE]</source>
-        <translation>Aufruf: vantrel [Optionen] [DATEI]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
         <translation>Die Optionen von Qt selbst, wie -platform offscreen, funktionieren auch.</translation>
     </message>
@@ -65,6 +61,15 @@
     <message>
         <source>--%1 needs the FILE to open the window on.</source>
         <translation>--%1 braucht die DATEI, mit der sich das Fenster öffnet.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file in the help&apos;s usage line</comment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel [options] [%1]</source>
+        <translation>Aufruf: vantrel [Optionen] [%1]</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>El archivo con el que abrir la ventana. Sin --mix ni --unmix, un nombre que termina en .MX1 a .MX9 lo abre con Deshacer elegido.</translation>
     </message>
     <message>
-        <source>Usage: vantrel [options] [FILE]</source>
-        <translation>Uso: vantrel [opciones] [ARCHIVO]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
         <translation>Las opciones propias de Qt, como -platform offscreen, también funcionan.</translation>
     </message>
@@ -65,6 +61,15 @@
     <message>
         <source>--%1 needs the FILE to open the window on.</source>
         <translation>--%1 necesita el ARCHIVO con el que abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file in the help&apos;s usage line</comment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel [options] [%1]</source>
+        <translation>Uso: vantrel [opciones] [%1]</translation>
     </message>
 </context>
 <context>

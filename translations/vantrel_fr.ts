@@ -47,10 +47,6 @@
         <translation>Le fichier sur lequel ouvrir la fenêtre. Sans --mix ni --unmix, un nom finissant par .MX1 à .MX9 l&apos;ouvre avec Démixer choisi.</translation>
     </message>
     <message>
-        <source>Usage: vantrel [options] [FILE]</source>
-        <translation>Usage : vantrel [options] [FICHIER]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
         <translation>Les options propres à Qt, comme -platform offscreen, fonctionnent aussi.</translation>
     </message>
@@ -65,6 +61,15 @@
     <message>
         <source>--%1 needs the FILE to open the window on.</source>
         <translation>--%1 demande le FICHIER sur lequel ouvrir la fenêtre.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file in the help&apos;s usage line</comment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel [options] [%1]</source>
+        <translation>Usage : vantrel [options] [%1]</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Il file su cui aprire la finestra. Senza --mix o --unmix, un nome che finisce in .MX1-.MX9 la apre con Smischia scelto.</translation>
     </message>
     <message>
-        <source>Usage: vantrel [options] [FILE]</source>
-        <translation>Uso: vantrel [opzioni] [FILE]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
         <translation>Funzionano anche le opzioni proprie di Qt, come -platform offscreen.</translation>
     </message>
@@ -65,6 +61,15 @@
     <message>
         <source>--%1 needs the FILE to open the window on.</source>
         <translation>--%1 richiede il FILE su cui aprire la finestra.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file in the help&apos;s usage line</comment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel [options] [%1]</source>
+        <translation>Uso: vantrel [opzioni] [%1]</translation>
     </message>
 </context>
 <context>

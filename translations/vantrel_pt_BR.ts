@@ -47,10 +47,6 @@
         <translation>O arquivo com que abrir a janela. Sem --mix ou --unmix, um nome terminado em .MX1 a .MX9 a abre com Desfazer escolhido.</translation>
     </message>
     <message>
-        <source>Usage: vantrel [options] [FILE]</source>
-        <translation>Uso: vantrel [opções] [ARQUIVO]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
         <translation>As opções do próprio Qt, como -platform offscreen, também funcionam.</translation>
     </message>
@@ -65,6 +61,15 @@
     <message>
         <source>--%1 needs the FILE to open the window on.</source>
         <translation>--%1 precisa do ARQUIVO com que abrir a janela.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file in the help&apos;s usage line</comment>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel [options] [%1]</source>
+        <translation>Uso: vantrel [opções] [%1]</translation>
     </message>
 </context>
 <context>
