@@ -24,6 +24,9 @@ vantrel_packages=(
     # The packaging check: validators, the Debian package tools, the man page
     # linters and a virtual display for the window's class.
     desktop-file-utils appstream
+    # The icons as GTK reads and finds them: gdk-pixbuf with its SVG loader
+    # and the GTK icon theme, from Python.
+    librsvg2-common python3-gi gir1.2-gtk-3.0
     dpkg-dev file lintian
     groff-base mandoc
     xvfb xauth x11-utils
@@ -39,6 +42,9 @@ vantrel_packages=(
     openbox
     # The default program a desktop's lookup gives for each file type.
     xdg-utils
+    # Nautilus' extension, loaded as Nautilus loads it: Debian's Python with
+    # gi and the Nautilus module.
+    python3-nautilus gir1.2-nautilus-4.0
     # setpriv, for runs as an unprivileged user: this script's own test, and
     # who may read an output.
     util-linux

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a temporary DESTDIR and checks what lands there: the list of
-# files, the icon sizes, the desktop entry, the metainfo, the man pages and the
-# window class the program really reports. Then builds the Debian package and
-# checks it, lintian included.
+# files, the icon sizes and how GTK reads the icons, the desktop entry, the
+# metainfo, the man pages and the window class the program really reports.
+# Then builds the Debian package and checks it, lintian included.
 #   packaging_check.sh BUILD_DIR SOURCE_DIR VERSION XPMTOPNG
 set -uo pipefail
 build=$1
@@ -69,6 +69,25 @@ colours=$(grep -oiE '(fill|color|stop-color)="[^"]*"|#[0-9a-f]{3}([0-9a-f]{3})?\
     sed 's/^[a-z-]*="\(.*\)"$/\1/' | tr 'A-F' 'a-f' | sort -u | paste -sd ' ')
 [ "$colours" = "#bebebe" ] || fail "the symbolic icon's colours are '$colours', not #bebebe alone"
 grep -qE 'stroke=|stroke:|fill="none"|fill:none' "$symbolic" && fail "the symbolic icon has stroked or unfilled shapes"
+# Every SVG as librsvg draws it at each of the theme's sizes, then as GTK
+# reads it (gdk-pixbuf, which tells an SVG by its first bytes) and finds it
+# in the icon theme.
+sizes=$(cd "$prefix/share/icons/hicolor" && ls -d [0-9]*x[0-9]* | sed 's/x.*//' | sort -n)
+while read -r svg; do
+    for size in $sizes; do
+        if ! rsvg-convert --width="$size" --height="$size" --output="$work/drawn.png" "$svg" 2>"$work/drawn.log"; then
+            fail "$svg does not draw at $size px: $(cat "$work/drawn.log")"
+        else
+            case "$(file -b "$work/drawn.png")" in
+            "PNG image data, $size x $size,"*) ;;
+            *) fail "$svg drawn at $size px is $(file -b "$work/drawn.png")" ;;
+            esac
+        fi
+    done
+done < <(find "$prefix/share/icons" -name '*.svg')
+# Debian's Python, which has the GTK bindings, whatever python3 the PATH gives.
+/usr/bin/python3 "$source/tests/gtk_icons.py" "$prefix/share/icons" ||
+    fail "GTK does not read or find the installed icons"
 
 echo "== desktop entry"
 desktop=$prefix/share/applications/$app_id.desktop
