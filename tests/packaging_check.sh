@@ -139,6 +139,18 @@ while read -r release_version release_date notes; do
 done <"$work/metainfo-releases"
 launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
 [ -e "$prefix/share/applications/$launchable" ] || fail "the launchable $launchable is not installed"
+# Its texts in each language, as the desktop entry's: the summary and every
+# paragraph of its description (the releases' notes stay as written).
+description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$metainfo")
+paragraphs=$(grep -c '<p>' <<<"$description")
+for qm in "$prefix"/share/vantrel/translations/vantrel_*.qm; do
+    language=$(basename "$qm" .qm)
+    language=${language#vantrel_}
+    grep -q "^  <summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $language summary"
+    translated=$(grep -c "<p xml:lang=\"$language\">" <<<"$description")
+    [ "$translated" -eq "$paragraphs" ] ||
+        fail "the metainfo's description has $translated of its $paragraphs paragraphs in $language"
+done
 
 echo "== man pages"
 for page in "$prefix"/share/man/man*/*; do
@@ -156,6 +168,13 @@ if ! sh "$(dirname "$0")/tst_mimetype.sh" "$prefix/share/mime/packages/org.vantr
     "$prefix/share/icons"; then
     fail "the installed layer file type does not map the layer names or lacks its icon"
 fi
+# Its description in each language the programs are translated into.
+for qm in "$prefix"/share/vantrel/translations/vantrel_*.qm; do
+    language=$(basename "$qm" .qm)
+    language=${language#vantrel_}
+    grep -q "<comment xml:lang=\"$language\">" "$prefix/share/mime/packages/org.vantrel.Vantrel.xml" ||
+        fail "the layer file type has no $language description"
+done
 
 echo "== window class and icon, under a virtual display"
 # The desktop entry's StartupWMClass must be the class the window reports.

@@ -86,8 +86,13 @@ grep -qx "$layer application/octet-stream" "$mime/subclasses" ||
     fail "not a sub-class of application/octet-stream"
 grep -qx "$layer:org.vantrel.Vantrel" "$mime/generic-icons" ||
     fail "its generic icon is not org.vantrel.Vantrel"
-grep -q "<comment>Vantrel mixed file</comment>" "$mime/application/x-vantrel-layer.xml" ||
+type_file="$mime/application/x-vantrel-layer.xml"
+grep -q "<comment>Vantrel mixed file</comment>" "$type_file" ||
     fail "its description is not \"Vantrel mixed file\""
+# Translated, as a German desktop shows it (Dolphin's Properties, for one).
+german=$(sed -n 's|^ *<comment xml:lang="de">\(.*\)</comment>$|\1|p' "$type_file")
+echo "its German description: $german"
+[ -n "$german" ] && [ "$german" != "Vantrel mixed file" ] || fail "its description has no German translation"
 icon=$(sed -n "s|^$layer:||p" "$mime/icons")
 [ "$icon" = application-x-vantrel-layer ] || fail "its icon is '$icon', not application-x-vantrel-layer"
 

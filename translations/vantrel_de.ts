@@ -351,6 +351,26 @@ weitere Datei und beendet das Programm.
         <source>Open %f in Vantrel, ready to unmix it</source>
         <translation>%f in Vantrel öffnen, bereit zum Entmischen</translation>
     </message>
+    <message>
+        <source>Vantrel mixed file</source>
+        <translation>Mit Vantrel gemischte Datei</translation>
+    </message>
+    <message>
+        <source>Scramble a file with a password to keep casual readers out</source>
+        <translation>Eine Datei mit einem Passwort verwürfeln, um neugierige Leser fernzuhalten</translation>
+    </message>
+    <message>
+        <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
+        <translation>Vantrel mischt (verwürfelt) und entmischt eine Datei nach der anderen mit einem Passwort. Sie geben eine Datei an, tippen das Passwort zweimal, wählen Mix oder UnMix und eine Zahl von Durchgängen und drücken den Aktionsknopf. Jeder Durchgang schreibt neben seine Eingabe eine Ausgabe von genau derselben Größe, nach der Schicht benannt: aus report.doc wird report.doc.MX1, dann report.doc.MX2, und das Entmischen geht die Schichten zurück.</translation>
+    </message>
+    <message>
+        <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
+        <translation>Das Mischen ist eine einfache Verschiebung der Bytes, keine Verschlüsselung. Es hält einen neugierigen Leser fern, der die Datei öffnet, aber keinen entschlossenen Angreifer: Wer einen Teil der Datei kennt oder errät, kann die Verschiebung ohne das Passwort rückgängig machen, und ein falsches Passwort wird nicht erkannt. Verwenden Sie für alles, worauf es ankommt, ein echtes Verschlüsselungsprogramm.</translation>
+    </message>
+    <message>
+        <source>An output is moved into place only once it is complete, a failed run leaves the original where it was, and the Auto delete option never removes the run&apos;s final output.</source>
+        <translation>Eine Ausgabe kommt erst an ihren Platz, wenn sie vollständig ist, ein fehlgeschlagener Lauf lässt das Original, wo es war, und die Option Entfernen löscht nie die letzte Ausgabe des Laufs.</translation>
+    </message>
 </context>
 <context>
     <name>DiskFiles</name>

@@ -348,6 +348,26 @@ programa.
         <source>Open %f in Vantrel, ready to unmix it</source>
         <translation>Abrir %f en Vantrel, listo para desmezclarlo</translation>
     </message>
+    <message>
+        <source>Vantrel mixed file</source>
+        <translation>Archivo mezclado con Vantrel</translation>
+    </message>
+    <message>
+        <source>Scramble a file with a password to keep casual readers out</source>
+        <translation>Revolver un archivo con una contraseña para alejar a los curiosos</translation>
+    </message>
+    <message>
+        <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
+        <translation>Vantrel mezcla (revuelve) y desmezcla un archivo cada vez con una contraseña. Usted indica un archivo, escribe la contraseña dos veces, elige Mix o UnMix y un número de pasadas, y pulsa el botón de acción. Cada pasada escribe junto a su entrada una salida exactamente del mismo tamaño, nombrada por capa: report.doc pasa a ser report.doc.MX1, luego report.doc.MX2, y al desmezclar se recorren las capas hacia atrás.</translation>
+    </message>
+    <message>
+        <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
+        <translation>La mezcla es un simple desplazamiento de bytes, no un cifrado. Aleja a un lector curioso que abre el archivo, pero no a un atacante decidido: quien conozca o adivine una parte del archivo puede deshacer el desplazamiento sin la contraseña, y una contraseña incorrecta no se detecta. Use una herramienta de cifrado de verdad para todo lo que importe.</translation>
+    </message>
+    <message>
+        <source>An output is moved into place only once it is complete, a failed run leaves the original where it was, and the Auto delete option never removes the run&apos;s final output.</source>
+        <translation>Una salida solo se coloca en su sitio una vez completa, una ejecución fallida deja el original donde estaba, y la opción Borrado auto nunca elimina la salida final de la ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>DiskFiles</name>

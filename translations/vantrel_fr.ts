@@ -350,6 +350,26 @@ autre fichier et termine le programme.
         <source>Open %f in Vantrel, ready to unmix it</source>
         <translation>Ouvrir %f dans Vantrel, prêt à le démixer</translation>
     </message>
+    <message>
+        <source>Vantrel mixed file</source>
+        <translation>Fichier mixé par Vantrel</translation>
+    </message>
+    <message>
+        <source>Scramble a file with a password to keep casual readers out</source>
+        <translation>Brouiller un fichier avec un mot de passe pour tenir les curieux à l&apos;écart</translation>
+    </message>
+    <message>
+        <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
+        <translation>Vantrel mixe (brouille) et démixe un fichier à la fois avec un mot de passe. Vous indiquez un fichier, tapez deux fois le mot de passe, choisissez Mix ou UnMix et un nombre de passes, puis appuyez sur le bouton d&apos;action. Chaque passe écrit à côté de son entrée une sortie d&apos;exactement la même taille, nommée d&apos;après la couche : report.doc devient report.doc.MX1, puis report.doc.MX2, et le démixage reprend les couches en sens inverse.</translation>
+    </message>
+    <message>
+        <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
+        <translation>Le mixage est un simple décalage d&apos;octets, pas un chiffrement. Il tient à l&apos;écart un lecteur curieux qui ouvre le fichier, mais pas un attaquant déterminé : quiconque connaît ou devine une partie du fichier peut annuler le décalage sans le mot de passe, et un mot de passe erroné n&apos;est pas détecté. Utilisez un véritable outil de chiffrement pour tout ce qui compte.</translation>
+    </message>
+    <message>
+        <source>An output is moved into place only once it is complete, a failed run leaves the original where it was, and the Auto delete option never removes the run&apos;s final output.</source>
+        <translation>Une sortie n&apos;est mise en place qu&apos;une fois complète, une exécution qui échoue laisse l&apos;original où il était, et l&apos;option Suppression auto ne supprime jamais la sortie finale de l&apos;exécution.</translation>
+    </message>
 </context>
 <context>
     <name>DiskFiles</name>

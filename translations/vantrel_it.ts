@@ -348,6 +348,26 @@ e terminano il programma.
         <source>Open %f in Vantrel, ready to unmix it</source>
         <translation>Apri %f in Vantrel, pronto da smischiare</translation>
     </message>
+    <message>
+        <source>Vantrel mixed file</source>
+        <translation>File mischiato con Vantrel</translation>
+    </message>
+    <message>
+        <source>Scramble a file with a password to keep casual readers out</source>
+        <translation>Rimescola un file con una password per tenere lontani i curiosi</translation>
+    </message>
+    <message>
+        <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
+        <translation>Vantrel mischia (rimescola) e smischia un file alla volta con una password. Si indica un file, si digita due volte la password, si sceglie Mix o UnMix e un numero di passate, e si preme il pulsante dell&apos;azione. Ogni passata scrive accanto al suo input un output esattamente della stessa dimensione, chiamato secondo lo strato: report.doc diventa report.doc.MX1, poi report.doc.MX2, e smischiare ripercorre gli strati a ritroso.</translation>
+    </message>
+    <message>
+        <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
+        <translation>Il mix è un semplice spostamento di byte, non una cifratura. Tiene lontano un lettore curioso che apre il file, ma non un attaccante determinato: chiunque conosca o indovini una parte del file può annullare lo spostamento senza la password, e una password sbagliata non viene rilevata. Per tutto ciò che conta, usare un vero strumento di cifratura.</translation>
+    </message>
+    <message>
+        <source>An output is moved into place only once it is complete, a failed run leaves the original where it was, and the Auto delete option never removes the run&apos;s final output.</source>
+        <translation>Un output viene messo al suo posto solo una volta completo, un&apos;esecuzione non riuscita lascia l&apos;originale dov&apos;era, e l&apos;opzione Elimina auto non rimuove mai l&apos;output finale dell&apos;esecuzione.</translation>
+    </message>
 </context>
 <context>
     <name>DiskFiles</name>

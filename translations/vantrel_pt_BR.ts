@@ -348,6 +348,26 @@ encerra o programa.
         <source>Open %f in Vantrel, ready to unmix it</source>
         <translation>Abrir %f no Vantrel, pronto para desmisturar</translation>
     </message>
+    <message>
+        <source>Vantrel mixed file</source>
+        <translation>Arquivo misturado com o Vantrel</translation>
+    </message>
+    <message>
+        <source>Scramble a file with a password to keep casual readers out</source>
+        <translation>Embaralhar um arquivo com uma senha para afastar curiosos</translation>
+    </message>
+    <message>
+        <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
+        <translation>O Vantrel mistura (embaralha) e desmistura um arquivo por vez com uma senha. Você indica um arquivo, digita a senha duas vezes, escolhe Mix ou UnMix e um número de passadas, e aperta o botão de ação. Cada passada grava ao lado da sua entrada uma saída exatamente do mesmo tamanho, nomeada pela camada: report.doc vira report.doc.MX1, depois report.doc.MX2, e a desmistura percorre as camadas de volta.</translation>
+    </message>
+    <message>
+        <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
+        <translation>A mistura é um simples deslocamento de bytes, não uma criptografia. Ela afasta um leitor curioso que abre o arquivo, mas não um atacante determinado: quem conhece ou adivinha parte do arquivo pode desfazer o deslocamento sem a senha, e uma senha errada não é detectada. Use uma ferramenta de criptografia de verdade para tudo o que importa.</translation>
+    </message>
+    <message>
+        <source>An output is moved into place only once it is complete, a failed run leaves the original where it was, and the Auto delete option never removes the run&apos;s final output.</source>
+        <translation>Uma saída só é posta no lugar depois de completa, uma execução que falha deixa o original onde estava, e a opção Apagar auto nunca remove a saída final da execução.</translation>
+    </message>
 </context>
 <context>
     <name>DiskFiles</name>
