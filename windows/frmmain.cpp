@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "frmselect.h"
+#include "passwordaccess.h"
 #include "windowlook.h"
 
 #include "host/filenames.h"
@@ -163,6 +164,8 @@ void frmMain::buildControls()
     txtVerify->setStyleSheet(starMask);
     lblVerify->setBuddy(txtVerify);
 
+    for (QLineEdit *box : {txtPass, txtVerify})
+        maskForScreenReaders(box);
     fraOptions = place(new QGroupBox(tr("MIX Options:"), this), QStringLiteral("fraOptions"),
                        twipsRect(3000, 960, 1575, 1605));
     optLow = place(new QRadioButton(tr("Lo&W"), fraOptions), QStringLiteral("optLow"),
