@@ -151,6 +151,31 @@ for qm in "$prefix"/share/vantrel/translations/vantrel_*.qm; do
     [ "$translated" -eq "$paragraphs" ] ||
         fail "the metainfo's description has $translated of its $paragraphs paragraphs in $language"
 done
+# What a software centre finds it by: the layer files' type and both
+# programs, in English and in German. AppStream 0.16's queries read the
+# system's folders alone (--datapath feeds refresh-cache only), so the
+# installed ones take their place in a mount namespace of the lookup's own.
+appstream_lookup() { # LANGUAGE QUERY...
+    local language=$1
+    shift
+    env -u LANG LC_ALL=C.UTF-8 LANGUAGE="$language" unshare --map-root-user --mount sh -c '
+        mount --bind "$1/share/metainfo" /usr/share/metainfo &&
+            mount --bind "$1/share/applications" /usr/share/applications || exit 1
+        shift
+        exec appstreamcli "$@"' sh "$prefix" "$@" --cachepath "$work/appstream-cache-${language:-C}" 2>&1
+}
+mkdir -p "$work/appstream-cache-C" "$work/appstream-cache-de"
+for query in "mediatype application/x-vantrel-layer" "bin vantrel" "bin vantrel-cli"; do
+    # shellcheck disable=SC2086 # the query's words
+    found=$(appstream_lookup "" what-provides $query)
+    grep -q "^Identifier: $app_id \[desktop-application\]$" <<<"$found" ||
+        fail "AppStream finds no $app_id by $query: $found"
+done
+german_summary=$(sed -n 's|^  <summary xml:lang="de">\(.*\)</summary>$|\1|p' "$metainfo")
+found=$(appstream_lookup de what-provides mediatype application/x-vantrel-layer)
+echo "$found"
+[ -n "$german_summary" ] && grep -qF ": $german_summary" <<<"$found" ||
+    fail "AppStream gives no German summary for the layer files' type"
 
 echo "== man pages"
 for page in "$prefix"/share/man/man*/*; do
