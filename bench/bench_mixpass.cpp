@@ -13,7 +13,7 @@
 #include "benchinputs.h"
 #include "heapcounter.h"
 
-#include "engine/mixengine.h"
+#include "engine/mixsteps.h"
 #include "host/diskfiles.h"
 #include "host/fileblocks.h"
 #include "host/systemclock.h"
@@ -215,7 +215,7 @@ void mixPass(benchmark::State &state)
     BenchHost host;
     DiskFiles disk;
     SystemClock clock;
-    MixEngine engine(host, disk, clock);
+    MixSteps engine(host, disk, clock);
     RunRequest request;
     request.password = benchPassword;
     request.verify = benchPassword;

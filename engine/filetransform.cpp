@@ -1,4 +1,4 @@
-#include "mixengine.h"
+#include "mixsteps.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ constexpr float progressMaximum = 100.0f;
 
 } // namespace
 
-void MixEngine::updateProgress(qint32 position)
+void MixSteps::updateProgress(qint32 position)
 {
     if (position > run.status) {
         // The last steps of some sizes pass 100; the bar stops there.
@@ -23,19 +23,19 @@ void MixEngine::updateProgress(qint32 position)
     }
 }
 
-void MixEngine::tellReadFailure(const QString &reason)
+void MixSteps::tellReadFailure(const QString &reason)
 {
     tellFailure(QCoreApplication::translate("FileTransform", "CANNOT READ THE INPUT FILE"),
                 run.filename, reason, QCoreApplication::translate("FileTransform", "READ ERROR !"));
 }
 
-void MixEngine::tellWriteFailure(const QString &reason)
+void MixSteps::tellWriteFailure(const QString &reason)
 {
     tellFailure(QCoreApplication::translate("FileTransform", "CANNOT WRITE THE OUTPUT FILE"),
                 run.newname, reason, QCoreApplication::translate("FileTransform", "WRITE ERROR !"));
 }
 
-bool MixEngine::CRYPTFILE()
+bool MixSteps::CRYPTFILE()
 {
     // The walks divide by the key's length and index its table: a key that
     // does not match its length never reaches them.
@@ -98,7 +98,7 @@ bool MixEngine::CRYPTFILE()
     return done;
 }
 
-bool MixEngine::openOutput()
+bool MixSteps::openOutput()
 {
     output = files.openWrite(run.newname, input->permissions());
     if (!output) {
@@ -108,7 +108,7 @@ bool MixEngine::openOutput()
     return true;
 }
 
-bool MixEngine::shiftAt(qint32 position, qint32 count, qsizetype &next)
+bool MixSteps::shiftAt(qint32 position, qint32 count, qsizetype &next)
 {
     if (stopped())
         return false;
@@ -128,7 +128,7 @@ bool MixEngine::shiftAt(qint32 position, qint32 count, qsizetype &next)
 
 // The bytes of a small input go through the piece walk's shift in one go;
 // the bar still moves after every byte, as a walk byte by byte moves it.
-bool MixEngine::SMALLCRYPT()
+bool MixSteps::SMALLCRYPT()
 {
     if (!openOutput())
         return false;
@@ -140,7 +140,7 @@ bool MixEngine::SMALLCRYPT()
     return true;
 }
 
-bool MixEngine::MEDIUMCRYPT()
+bool MixSteps::MEDIUMCRYPT()
 {
     if (!openOutput())
         return false;

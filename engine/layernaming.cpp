@@ -1,4 +1,4 @@
-#include "mixengine.h"
+#include "mixsteps.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +26,7 @@ bool isLayerName(const RunState &run)
 
 } // namespace
 
-void MixEngine::getpath()
+void MixSteps::getpath()
 {
     run.filename = inputText;
     const qsizetype cut = run.filename.lastIndexOf(files.separator());
@@ -34,7 +34,7 @@ void MixEngine::getpath()
     run.flame = run.filename.mid(cut + 1);
 }
 
-void MixEngine::getnme()
+void MixSteps::getnme()
 {
     run.mixext = QList<QString>(10);
     for (int n = 1; n <= 9; ++n)
@@ -66,7 +66,7 @@ void MixEngine::getnme()
         DOWNNME();
 }
 
-void MixEngine::chkmixed()
+void MixSteps::chkmixed()
 {
     const bool mixed = run.mixext.indexOf(run.ext, 1) >= 1;
     std::optional<bool> answer;
@@ -85,7 +85,7 @@ void MixEngine::chkmixed()
         run.cancel = *answer ? 0 : 1;
 }
 
-void MixEngine::UPNME()
+void MixSteps::UPNME()
 {
     if (isLayerName(run)) {
         int n = layerDigit(run) + 1;
@@ -97,7 +97,7 @@ void MixEngine::UPNME()
     }
 }
 
-void MixEngine::DOWNNME()
+void MixSteps::DOWNNME()
 {
     // Mix only adds or changes the last extension, so only the last ".MX" is
     // its mark: an earlier one (clip.MXF.MX1) belongs to the original name,

@@ -1,4 +1,4 @@
-#include "mixengine.h"
+#include "mixsteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,38 +62,38 @@ QString secondsText(float seconds)
     return QString::number(static_cast<double>(seconds), 'g', 7);
 }
 
-MixEngine::MixEngine(RunEvents &events, ByteFiles &files, Clock &clock)
+MixSteps::MixSteps(RunEvents &events, ByteFiles &files, Clock &clock)
     : events(events), files(files), clock(clock)
 {
 }
 
-void MixEngine::loadDefaults()
+void MixSteps::loadDefaults()
 {
     const RunRequest loaded;
     run.multi = passCountFromText(loaded.passCount).value_or(1);
     run.mode = loaded.mode;
 }
 
-void MixEngine::prepare(const RunRequest &request)
+void MixSteps::prepare(const RunRequest &request)
 {
     asked = request;
     inputText = request.input;
     run.mode = request.mode;
 }
 
-void MixEngine::cmdMix_Click(const RunRequest &request)
+void MixSteps::cmdMix_Click(const RunRequest &request)
 {
     prepare(request);
     mixRun();
     asked = RunRequest();
 }
 
-Pass MixEngine::pass(int number) const
+Pass MixSteps::pass(int number) const
 {
     return {number, std::max<int>(run.multi, 1), run.filename, run.newname};
 }
 
-void MixEngine::mixRun()
+void MixSteps::mixRun()
 {
     const std::optional<qint16> passCount = passCountFromText(asked.passCount);
     if (!passCount) {
@@ -108,12 +108,12 @@ void MixEngine::mixRun()
     const QString originalPath = asked.input;
     // The input check begins the run on the disk; it ends however the run does.
     struct RunOnDisk {
-        MixEngine &engine;
+        MixSteps &steps;
         ~RunOnDisk()
         {
-            engine.files.endRun();
-            engine.expectedInput = ExpectedInput::Anything;
-            engine.remainsNotices.clear();
+            steps.files.endRun();
+            steps.expectedInput = ExpectedInput::Anything;
+            steps.remainsNotices.clear();
         }
     } runOnDisk{*this};
     const float startTime = clock.secondsSinceMidnight();
@@ -164,13 +164,13 @@ void MixEngine::mixRun()
     tellRemains();
 }
 
-void MixEngine::tellRemains()
+void MixSteps::tellRemains()
 {
     for (const Message &notice : std::as_const(remainsNotices))
         events.tell(notice);
 }
 
-void MixEngine::checkfile()
+void MixSteps::checkfile()
 {
     std::unique_ptr<InputFile> file;
     if (files.beginRun(inputText))
@@ -199,7 +199,7 @@ void MixEngine::checkfile()
     run.fileerror = 0;
 }
 
-void MixEngine::checkpass()
+void MixSteps::checkpass()
 {
     const QString &typed = asked.password;
     if (typed.isEmpty()) {
@@ -245,12 +245,12 @@ void MixEngine::checkpass()
     run.passerror = 0;
 }
 
-void MixEngine::selecttext()
+void MixSteps::selecttext()
 {
     events.passwordToRetype();
 }
 
-bool MixEngine::multimix()
+bool MixSteps::multimix()
 {
     // int, not the 16-bit count itself, so a count of 32767 cannot overflow it.
     for (int number = 2; number <= run.multi; ++number) {
@@ -277,13 +277,13 @@ bool MixEngine::multimix()
     return true;
 }
 
-void MixEngine::flushfile(const QString &path)
+void MixSteps::flushfile(const QString &path)
 {
     // Flushing is not built; the box only leads to the deletions.
     Q_UNUSED(path);
 }
 
-bool MixEngine::deleteRead(const QString &path, const FileIdentity &read)
+bool MixSteps::deleteRead(const QString &path, const FileIdentity &read)
 {
     if (stopped())
         return false;
@@ -309,8 +309,8 @@ bool MixEngine::deleteRead(const QString &path, const FileIdentity &read)
     return false;
 }
 
-void MixEngine::tellFailure(const QString &what, const QString &path, const QString &reason,
-                            const QString &title)
+void MixSteps::tellFailure(const QString &what, const QString &path, const QString &reason,
+                           const QString &title)
 {
     QString text = what + carriageReturn + path + carriageReturn;
     text += reason.isEmpty() ? QCoreApplication::translate("MixRun", "UNKNOWN ERROR")

@@ -1,6 +1,6 @@
 #include "shiftcipher.h"
 
-#include "mixengine.h"
+#include "mixsteps.h"
 
 #include <algorithm>
 
@@ -108,7 +108,7 @@ std::optional<QByteArray> singleByteText(const QString &text)
     return bytes;
 }
 
-void MixEngine::ARRAYPASS()
+void MixSteps::ARRAYPASS()
 {
     // checkpass has made sure the password fits the code page and lgth.
     run.password = singleByteText(asked.password).value_or(QByteArray());
@@ -119,7 +119,7 @@ void MixEngine::ARRAYPASS()
         run.passarray[i] = static_cast<unsigned char>(run.password.at(i - 1));
 }
 
-void MixEngine::forgetKey()
+void MixSteps::forgetKey()
 {
     if (!run.password.isEmpty())
         wipeMemory(run.password.data(), static_cast<std::size_t>(run.password.size()));

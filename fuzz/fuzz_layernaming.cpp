@@ -21,7 +21,7 @@ struct Naming {
     ScriptedHost ui;
     ScriptedClock clock;
     DiskFiles disk;
-    MixEngine engine{ui, disk, clock};
+    MixSteps engine{ui, disk, clock};
 
     // One pass's naming, as a run does it.
     void name(const QString &path, int mode, qint16 passes, int answer)

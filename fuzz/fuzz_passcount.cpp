@@ -2,7 +2,7 @@
 // float written out in full: the count is the number at the start of the text.
 #include "fuzzinput.h"
 
-#include "engine/mixengine.h"
+#include "engine/mixsteps.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 // value to seven digits, and without an exponent for run times a person sees.
 #include "fuzzinput.h"
 
-#include "engine/mixengine.h"
+#include "engine/mixsteps.h"
 
 #include <cmath>
 

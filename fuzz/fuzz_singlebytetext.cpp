@@ -4,7 +4,7 @@
 // exactly the texts the converter cannot hold.
 #include "fuzzinput.h"
 
-#include "engine/mixengine.h"
+#include "engine/shiftcipher.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

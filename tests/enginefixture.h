@@ -2,7 +2,7 @@
 // the engine runs on real files with no window.
 #pragma once
 
-#include "engine/mixengine.h"
+#include "engine/mixsteps.h"
 #include "host/diskfiles.h"
 
 #include <QByteArray>
@@ -134,7 +134,7 @@ public:
     ScriptedClock clock;
     DiskFiles disk;
     ByteFiles *files = &disk;
-    MixEngine engine;
+    MixSteps engine;    // whole runs, and the procedures one by one
     RunRequest request; // the boxes as the action button finds them
 
     RunFixture() : RunFixture(nullptr) {}

@@ -3,6 +3,7 @@
 // one, acts on the files at an exact call of the run: the fault library's
 // hook runs it there, and the real disk layer meets what it did.
 #include "diskruns.h"
+#include "engine/mixengine.h"
 #include "syscallfault/faultlibrary.h"
 
 #include <functional>

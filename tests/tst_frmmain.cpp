@@ -7,6 +7,7 @@
 #endif
 #include "frmfixture.h"
 
+#include "engine/shiftcipher.h"
 #include "host/filenames.h"
 #include "windows/frmmain.h"
 #include "windows/windowlook.h"

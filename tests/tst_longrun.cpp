@@ -4,6 +4,7 @@
 // run at its next piece before the program ends.
 #include "frmfixture.h"
 
+#include "engine/shiftcipher.h"
 #include "windows/frmmain.h"
 
 #include <QApplication>

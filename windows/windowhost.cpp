@@ -1,5 +1,7 @@
 #include "windowhost.h"
 
+#include "engine/shiftcipher.h"
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
