@@ -17,8 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds the Wayland platform plugin only when this is installed; without
 # it the program still runs through XWayland. Qt's own translations give the
 # standard buttons (Yes, No, OK, Cancel) the user's language; without them
-# they stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# they stay English. Nautilus loads the context menu's extension through
+# python3-nautilus; without it the file lies unused.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, python3-nautilus")
 # The long description under the summary; CPack indents it and marks the
 # blank line between the two paragraphs.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantrel mixes (scrambles) and unmixes one file at a time with a password.
