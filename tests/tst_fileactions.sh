@@ -4,14 +4,12 @@
 # type and no other; the KDE service menus and the Nemo actions offer "Mix
 # with Vantrel" on one file and "Unmix with Vantrel" on one layer file, each
 # starting the installed program with an option it accepts. The README's
-# Nautilus script and Thunar actions, which a user adds by hand, too.
-#   tst_fileactions.sh BUILD_DIR SOURCE_DIR WINDOW_PROBE
-# WINDOW_PROBE is the program built with a probe that writes the state the
-# window opened in to the file VANTREL_WINDOWPROBE_REPORT names, and ends.
+# Thunar actions, which a user adds by hand, too. (The Nautilus extension
+# has a test of its own, tst_nautilus.py.)
+#   tst_fileactions.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1
 source=$2
-probe=$3
 app_id=org.vantrel.Vantrel
 
 work=$(mktemp -d)
@@ -156,34 +154,8 @@ for direction in mix unmix; do
     check_command "$file" "$(value "$file" "$group" Exec)" "--$direction" %F
 done
 
-echo "== the README's Nautilus script"
-readme=$source/README.md
-awk '/nautilus\/scripts\/Mix with Vantrel/ { found = 1 }
-    found && /^```$/ { exit }
-    found && copying { print }
-    found && /^```sh$/ { copying = 1 }' "$readme" >"$work/mix-script"
-[ "$(head -n 1 "$work/mix-script")" = "#!/bin/sh" ] || fail "the README has no Nautilus script"
-sed 's/--mix/--unmix/' "$work/mix-script" >"$work/unmix-script"
-# The program the script finds on PATH, as it finds the installed one.
-mkdir "$work/bin" && ln -s "$probe" "$work/bin/vantrel"
-mkdir "$work/files"
-first="$work/files/it's a \"report\" for \$HOME, \\ \`too\`.doc"
-second="$work/files/second.doc"
-: >"$first" && : >"$second"
-for direction in mix unmix; do
-    # Nautilus lists the selected paths one a line.
-    report=$work/$direction-window.txt
-    (cd "$work/files" && env PATH="$work/bin:$PATH" QT_QPA_PLATFORM=offscreen \
-        VANTREL_WINDOWPROBE_REPORT="$report" NAUTILUS_SCRIPT_SELECTED_FILE_PATHS="$first
-$second
-" sh "$work/$direction-script") || fail "the $direction script failed"
-    [ "$(sed -n 's/^txtInput=//p' "$report" 2>/dev/null)" = "$first" ] ||
-        fail "the $direction script opened the window on '$(sed -n 's/^txtInput=//p' "$report" 2>/dev/null)'"
-    if [ "$direction" = mix ]; then chosen=optMix; else chosen=optUnMix; fi
-    grep -qx "$chosen=1" "$report" 2>/dev/null || fail "the $direction script did not choose $chosen"
-done
-
 echo "== the README's Thunar actions"
+readme=$source/README.md
 for direction in mix unmix; do
     if [ "$direction" = mix ]; then name="Mix with Vantrel"; else name="Unmix with Vantrel"; fi
     command=$(sed -n "s/^| $name | \`\([^\`]*\)\` |.*/\1/p" "$readme")
