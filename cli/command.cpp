@@ -83,11 +83,7 @@ bool readPasswordFile(const QString &path, Password &password)
     if (!fromStandardInput)
         closeDescriptor(fd);
     if (terminal) {
-        tell(QCoreApplication::translate("Console",
-                                         "cannot read the password from %1: it is a terminal, "
-                                         "which would echo it; leave out --password-file to be "
-                                         "asked without echo")
-                 .arg(source));
+        tell(QCoreApplication::translate("Console", passwordSourceEchoes).arg(source));
         return false;
     }
     if (!read) {
@@ -134,12 +130,10 @@ struct Ending {
         if (!readPasswordFile(*options.passwordFile, password))
             return {exitUsage};
     } else if (!terminal.available()) {
-        return {usageError(QCoreApplication::translate(
-            "Console", "no terminal to ask the password on: give --password-file FILE (- for "
-                       "standard input)"))};
+        return {usageError(QCoreApplication::translate("Console", noPasswordPrompt))};
     } else if (!askPassword(terminal, password)) {
         password.wipe();
-        tell(QCoreApplication::translate("Console", "cannot read the password from the terminal"));
+        tell(QCoreApplication::translate("Console", promptUnreadable));
         return {exitUsage};
     }
 

@@ -134,10 +134,7 @@ bool ConsoleHost::askLayerQuestion(const Message &message)
     }
     if (!terminal.available()) {
         put(stderr, heading + question + u' ' +
-                        QCoreApplication::translate("ConsoleHost",
-                                                    "No: there is no terminal to ask on; in a "
-                                                    "script, answer with --yes or --no") +
-                        u'\n');
+                        QCoreApplication::translate("ConsoleHost", noQuestionPrompt) + u'\n');
         return false;
     }
     terminal.write(fileNameBytes(heading));

@@ -43,4 +43,13 @@ QString fileNamePart(const QString &path);
 extern const char passwordHelp[];
 extern const char signalHelp[];
 
+// The messages that name where the password and the questions are asked,
+// in the system's word for it (a terminal; on Windows, the console): whole
+// sentences, as a language's grammar may change around the word. The first
+// three are in the "Console" context, the last in "ConsoleHost".
+extern const char noPasswordPrompt[];     // no --password-file, and nowhere to ask
+extern const char passwordSourceEchoes[]; // %1: the --password-file source
+extern const char promptUnreadable[];     // the prompt's line could not be read
+extern const char noQuestionPrompt[];     // a layer question answered No for it
+
 } // namespace vantrel::cli

@@ -110,4 +110,15 @@ const char signalHelp[] =
 would, leaving no partial output, runs no further file, and ends the program.
 )");
 
+const char noPasswordPrompt[] = QT_TRANSLATE_NOOP(
+    "Console", "no terminal to ask the password on: give --password-file FILE (- for "
+               "standard input)");
+const char passwordSourceEchoes[] =
+    QT_TRANSLATE_NOOP("Console", "cannot read the password from %1: it is a terminal, which would "
+                                 "echo it; leave out --password-file to be asked without echo");
+const char promptUnreadable[] =
+    QT_TRANSLATE_NOOP("Console", "cannot read the password from the terminal");
+const char noQuestionPrompt[] = QT_TRANSLATE_NOOP(
+    "ConsoleHost", "No: there is no terminal to ask on; in a script, answer with --yes or --no");
+
 } // namespace vantrel::cli

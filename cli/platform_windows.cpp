@@ -192,4 +192,15 @@ failure would, leaving no partial output, runs no further file, and ends the
 program.
 )");
 
+const char noPasswordPrompt[] = QT_TRANSLATE_NOOP(
+    "Console", "no console to ask the password on: give --password-file FILE (- for "
+               "standard input)");
+const char passwordSourceEchoes[] =
+    QT_TRANSLATE_NOOP("Console", "cannot read the password from %1: it is a console, which would "
+                                 "echo it; leave out --password-file to be asked without echo");
+const char promptUnreadable[] =
+    QT_TRANSLATE_NOOP("Console", "cannot read the password from the console");
+const char noQuestionPrompt[] = QT_TRANSLATE_NOOP(
+    "ConsoleHost", "No: there is no console to ask on; in a script, answer with --yes or --no");
+
 } // namespace vantrel::cli

@@ -51,6 +51,13 @@ namespace
 const QString secret = QStringLiteral("Secret pass");
 const QByteArray secretBytes = secret.toLatin1();
 
+// Where the program asks for the password and the answers, in its messages.
+#ifdef Q_OS_WIN
+const QString askedOn = QStringLiteral("console");
+#else
+const QString askedOn = QStringLiteral("terminal");
+#endif
+
 // No stream may show the password, whatever the run did.
 void verifyPasswordUnseen(const CliResult &result, const QByteArray &password = secretBytes)
 {
@@ -278,8 +285,10 @@ void TestCli::layerQuestions_data()
     const QString unmixedPlain =
         QStringLiteral("a.txt: FILE NOT MIXED !\nUnMIX could destroy ! Continue ?");
     const QString noFlag = QStringLiteral(" No (answered by --no)\n");
-    const QString noTerminal = QStringLiteral(
-        " No: there is no terminal to ask on; in a script, answer with --yes or --no\n");
+    // The system's word for where it asks: Windows has a console.
+    const QString noTerminal =
+        QStringLiteral(" No: there is no %1 to ask on; in a script, answer with --yes or --no\n")
+            .arg(askedOn);
 
     QTest::newRow("already mixed, --yes")
         << "mix"
@@ -534,7 +543,8 @@ void TestCli::usageErrors_data()
     QTest::newRow("--yes and --no") << QStringList{"mix", "--yes", "--no", "PASSWORD", "a.txt"}
                                     << "--yes and --no cannot be given together";
     QTest::newRow("no password source")
-        << QStringList{"mix", "a.txt"} << "no terminal to ask the password on";
+        << QStringList{"mix", "a.txt"}
+        << QStringLiteral("no %1 to ask the password on: give --password-file FILE").arg(askedOn);
     QTest::newRow("-n without its value")
         << QStringList{"mix", "PASSWORD", "a.txt", "-n"} << "option '-n' needs a value";
     QTest::newRow("--password-file without its value")

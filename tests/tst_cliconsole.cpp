@@ -539,7 +539,7 @@ void TestCliConsole::unusableStandardInput_data()
     QTest::newRow("closed") << Streams::InputClosed << start + "it is closed";
     QTest::newRow("the console, which echoes")
         << Streams::InputConsole
-        << start + "it is a terminal, which would echo it; leave out --password-file to be "
+        << start + "it is a console, which would echo it; leave out --password-file to be "
                    "asked without echo";
     QTest::newRow("open for writing only")
         << Streams::InputWriteOnly << start + "Bad file descriptor";
