@@ -236,6 +236,10 @@ private slots:
     void levelOptionsInsideFrame();
     void captionFaceIsFound();
     void tabOrderAndAccessibleNames();
+    void tabRounds_data();
+    void tabRounds();
+    void arrowsStayInTheirSet_data();
+    void arrowsStayInTheirSet();
 
     void opensOnFile_data();
     void opensOnFile();
@@ -610,7 +614,9 @@ void TestFrmMain::tabOrderAndAccessibleNames()
     QStringList chain;
     QWidget *at = child<QWidget>("txtInput");
     do {
-        if ((at->focusPolicy() & Qt::TabFocus) && at->isEnabled() && at->isVisible() &&
+        // Every control that takes the focus; of a set of options only the
+        // checked one is a Tab stop (tabRounds).
+        if (at->focusPolicy() != Qt::NoFocus && at->isEnabled() && at->isVisible() &&
             !at->objectName().isEmpty())
             chain.append(at->objectName());
         at = at->nextInFocusChain();
@@ -641,6 +647,121 @@ void TestFrmMain::tabOrderAndAccessibleNames()
     QVERIFY(progress);
     QCOMPARE(progress->role(), QAccessible::ProgressBar);
     QCOMPARE(progress->text(QAccessible::Name), QStringLiteral("Progress"));
+}
+
+void TestFrmMain::tabRounds_data()
+{
+    QTest::addColumn<QStringList>("setup"); // clicked first
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QString>("direction"); // the direction option checked
+    QTest::addColumn<QString>("level");     // the level option checked
+
+    QTest::newRow("fresh window") << QStringList{} << Answers{} << "optMix"
+                                  << "optMedium";
+    QTest::newRow("UnMix and Low clicked")
+        << QStringList{"optUnMix", "optLow"} << Answers{} << "optUnMix"
+        << "optLow";
+    QTest::newRow("High selected by Flush, not by a click")
+        << QStringList{"chkFlush"} << Answers{Yes} << "optMix"
+        << "optHigh";
+    QTest::newRow("Medium selected again while High has the focus")
+        << QStringList{"optHigh"} << Answers{No} << "optMix"
+        << "optMedium";
+}
+
+// Round after round, Tab and Shift+Tab stop at every control in the window's
+// order and enter each set of options at its checked option.
+void TestFrmMain::tabRounds()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(Answers, answers);
+    QFETCH(QString, direction);
+    QFETCH(QString, level);
+    {
+        BoxAnswerer answerer(answers);
+        for (const QString &name : setup)
+            click(qPrintable(name));
+        QVERIFY(answerer.scriptUsed());
+        QCOMPARE(answerer.unscripted, 0);
+    }
+    // A message box closed leaves the window to be activated again.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(child<QRadioButton>(qPrintable(direction))->isChecked());
+    QCOMPARE(selectedLevel(), level);
+
+    const QStringList round{"txtInput", "cmdInput", "txtPass", "txtVerify", level,     "chkDelete",
+                            "chkFlush", "cmdMix",   "cmdHelp", "cmdExit",   direction, "cmbMulti"};
+    const qsizetype stops = 3 * round.size();
+    const auto focused = [] {
+        QWidget *at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("(nothing)");
+    };
+    for (const bool forward : {true, false}) {
+        QWidget *start = child<QWidget>("txtInput");
+        start->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QStringList expected, reached;
+        for (qsizetype i = 1; i <= stops; ++i) {
+            expected.append(round[(forward ? i : stops - i) % round.size()]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+            reached.append(focused());
+        }
+        QCOMPARE(reached, expected);
+    }
+    // Passing through changed nothing.
+    QVERIFY(child<QRadioButton>(qPrintable(direction))->isChecked());
+    QCOMPARE(selectedLevel(), level);
+}
+
+void TestFrmMain::arrowsStayInTheirSet_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");   // where the focus goes
+    QTest::addColumn<QString>("direction"); // the direction option checked after
+    QTest::addColumn<QString>("level");     // the level option checked after
+
+    QTest::newRow("Right from Mix to UnMix") << "optMix" << int(Qt::Key_Right) << "optUnMix"
+                                             << "optUnMix"
+                                             << "optMedium";
+    QTest::newRow("Up from Medium to Low") << "optMedium" << int(Qt::Key_Up) << "optLow"
+                                           << "optMix"
+                                           << "optLow";
+    // The level options lie below and to the right of the direction options.
+    QTest::newRow("Down from Mix: nothing below it in its set")
+        << "optMix" << int(Qt::Key_Down) << "optMix"
+        << "optMix"
+        << "optMedium";
+    QTest::newRow("Right from UnMix: nothing beside it in its set")
+        << "optUnMix" << int(Qt::Key_Right) << "optUnMix"
+        << "optUnMix"
+        << "optMedium";
+    QTest::newRow("Down from UnMix: nothing below it in its set")
+        << "optUnMix" << int(Qt::Key_Down) << "optUnMix"
+        << "optUnMix"
+        << "optMedium";
+}
+
+void TestFrmMain::arrowsStayInTheirSet()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    QFETCH(QString, direction);
+    QFETCH(QString, level);
+    if (focused == QLatin1String("optUnMix"))
+        click("optUnMix");
+    auto *start = child<QRadioButton>(qPrintable(focused));
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    BoxAnswerer answerer;
+    QTest::keyClick(start, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+    QVERIFY(child<QRadioButton>(qPrintable(direction))->isChecked());
+    QCOMPARE(selectedLevel(), level);
+    QVERIFY(answerer.shown.isEmpty());
 }
 
 void TestFrmMain::reopenOn(const QString &file)

@@ -6,6 +6,7 @@
 
 #include "host/filenames.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -76,6 +77,20 @@ QString singleLocalFile(const QMimeData *data)
         return {};
     const QString path = localFilePath(urls.first());
     return path.isEmpty() || isFolderPath(path) ? QString() : path;
+}
+
+// Tab enters a group of options at its checked option, and the arrow keys
+// move within it: only that one takes Tab, or every one while none is
+// checked. Qt moves the stop only to an option that takes the focus, not to
+// one a handler selects.
+void tabStopOnChecked(const QButtonGroup *group)
+{
+    const bool noneChecked = !group->checkedButton();
+    for (QAbstractButton *option : group->buttons()) {
+        const int policy = option->focusPolicy();
+        option->setFocusPolicy(Qt::FocusPolicy(
+            noneChecked || option->isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    }
 }
 
 } // namespace
@@ -167,6 +182,7 @@ void frmMain::buildControls()
     for (QLineEdit *box : {txtPass, txtVerify})
         maskForScreenReaders(box);
     fraOptions = place(new QGroupBox(tr("MIX Options:"), this), QStringLiteral("fraOptions"),
+
                        twipsRect(3000, 960, 1575, 1605));
     optLow = place(new QRadioButton(tr("Lo&W"), fraOptions), QStringLiteral("optLow"),
                    twipsRect(120, 240 + levelOptionsDropTwips, 735, 255));
@@ -242,6 +258,23 @@ void frmMain::connectHandlers()
 void frmMain::applyTabOrder()
 {
     // Labels, the frame, the progress bar and the disabled option take no
+    // Options left to themselves make one group of every option with the
+    // same parent and every option below it: the focus on Mix took Tab from
+    // the level options, and the arrow keys crossed from one set to the
+    // other. A group of their own keeps each set apart.
+    for (const QList<QRadioButton *> &set :
+         {QList<QRadioButton *>{optMix, optUnMix},
+          QList<QRadioButton *>{optLow, optMedium, optHigh, optMax}}) {
+        auto *group = new QButtonGroup(this);
+        for (QRadioButton *option : set) {
+            group->addButton(option);
+            // An option that had the focus without being checked keeps the
+            // stop Qt gave it only while it has the focus.
+            option->installEventFilter(this);
+        }
+        connect(group, &QButtonGroup::buttonToggled, this, [group] { tabStopOnChecked(group); });
+        tabStopOnChecked(group);
+    }
     // focus and so have no place in the chain.
     const QList<QWidget *> order{txtInput, cmdInput,  txtPass,  txtVerify, optLow,  optMedium,
                                  optHigh,  chkDelete, chkFlush, cmdMix,    cmdHelp, cmdExit,
@@ -321,6 +354,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (qobject_cast<QLineEdit *>(watched) && answerFileDrag(event))
         return true;
     return QWidget::eventFilter(watched, event);
+    if (auto *option = qobject_cast<QRadioButton *>(watched);
+        option && option->group() && event->type() == QEvent::FocusOut)
+        tabStopOnChecked(option->group());
 }
 
 void frmMain::runHandler(QAbstractButton *button)
