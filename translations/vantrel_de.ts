@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Mixes and unmixes one file at a time with a password.</source>
-        <translation>Mischt und entmischt eine Datei nach der anderen mit einem Passwort.</translation>
+        <translation>Mischt und entwirrt eine Datei nach der anderen mit einem Passwort.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>Opens the window on FILE with Mix chosen.</source>
-        <translation>Öffnet das Fenster mit DATEI und gewähltem Mix.</translation>
+        <translation>Öffnet das Fenster mit DATEI und gewähltem Mischen.</translation>
     </message>
     <message>
         <source>Opens the window on FILE with UnMix chosen.</source>
-        <translation>Öffnet das Fenster mit DATEI und gewähltem UnMix.</translation>
+        <translation>Öffnet das Fenster mit DATEI und gewähltem Entwirren.</translation>
     </message>
     <message>
         <source>The file to open the window on. Without --mix or --unmix, a name ending in .MX1 to .MX9 opens it with UnMix chosen.</source>
-        <translation>Die Datei, mit der sich das Fenster öffnet. Ohne --mix oder --unmix öffnet ein Name, der auf .MX1 bis .MX9 endet, sie mit gewähltem UnMix.</translation>
+        <translation>Die Datei, mit der sich das Fenster öffnet. Ohne --mix oder --unmix öffnet ein Name, der auf .MX1 bis .MX9 endet, sie mit gewähltem Entwirren.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
@@ -148,7 +148,7 @@ Options:
         vantrel-cli unmix [-n DURCHGÄNGE] [--delete] [--yes | --no] [--password-file DATEI] DATEI...
         vantrel-cli --help | --version
 
-Mischt oder entmischt jede DATEI mit einem Passwort, ein Lauf je DATEI in der
+Mischt oder entwirrt jede DATEI mit einem Passwort, ein Lauf je DATEI in der
 angegebenen Reihenfolge, genau wie die Aktionsschaltfläche des Fensters: jeder
 Durchgang schreibt neben seine Eingabe eine gleich große Ausgabe, nach Schicht
 benannt (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). Das Mischen ist eine
@@ -333,7 +333,7 @@ weitere Datei und beendet das Programm.
     </message>
     <message>
         <source>scramble;unscramble;mix;unmix;password;file;</source>
-        <translation>verwürfeln;entwürfeln;mischen;entmischen;Passwort;Datei;</translation>
+        <translation>verwürfeln;entwürfeln;mischen;entwirren;entmischen;Passwort;Datei;</translation>
     </message>
     <message>
         <source>Mix with Vantrel</source>
@@ -341,7 +341,7 @@ weitere Datei und beendet das Programm.
     </message>
     <message>
         <source>Unmix with Vantrel</source>
-        <translation>Mit Vantrel entmischen</translation>
+        <translation>Mit Vantrel entwirren</translation>
     </message>
     <message>
         <source>Open %f in Vantrel, ready to mix it</source>
@@ -349,7 +349,7 @@ weitere Datei und beendet das Programm.
     </message>
     <message>
         <source>Open %f in Vantrel, ready to unmix it</source>
-        <translation>%f in Vantrel öffnen, bereit zum Entmischen</translation>
+        <translation>%f in Vantrel öffnen, bereit zum Entwirren</translation>
     </message>
     <message>
         <source>Vantrel mixed file</source>
@@ -361,7 +361,7 @@ weitere Datei und beendet das Programm.
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
-        <translation>Vantrel mischt (verwürfelt) und entmischt eine Datei nach der anderen mit einem Passwort. Sie geben eine Datei an, tippen das Passwort zweimal, wählen Mix oder UnMix und eine Zahl von Durchgängen und drücken den Aktionsknopf. Jeder Durchgang schreibt neben seine Eingabe eine Ausgabe von genau derselben Größe, nach der Schicht benannt: aus report.doc wird report.doc.MX1, dann report.doc.MX2, und das Entmischen geht die Schichten zurück.</translation>
+        <translation>Vantrel mischt (verwürfelt) und entwirrt eine Datei nach der anderen mit einem Passwort. Sie geben eine Datei an, tippen das Passwort zweimal, wählen Mischen oder Entwirren und eine Zahl von Durchgängen und drücken den Aktionsknopf. Jeder Durchgang schreibt neben seine Eingabe eine Ausgabe von genau derselben Größe, nach der Schicht benannt: aus report.doc wird report.doc.MX1, dann report.doc.MX2, und das Entwirren geht die Schichten zurück.</translation>
     </message>
     <message>
         <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
@@ -458,7 +458,7 @@ weitere Datei und beendet das Programm.
     <name>LayerNaming</name>
     <message>
         <source>ReMIX could destroy ! Continue ?</source>
-        <translation>Erneutes MIX könnte zerstören ! Fortfahren ?</translation>
+        <translation>Erneutes MISCHEN könnte zerstören ! Fortfahren ?</translation>
     </message>
     <message>
         <source>ALREADY MIXED !</source>
@@ -466,7 +466,7 @@ weitere Datei und beendet das Programm.
     </message>
     <message>
         <source>UnMIX could destroy ! Continue ?</source>
-        <translation>UnMIX könnte zerstören ! Fortfahren ?</translation>
+        <translation>ENTWIRREN könnte zerstören ! Fortfahren ?</translation>
     </message>
     <message>
         <source>FILE NOT MIXED !</source>
@@ -633,7 +633,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password.</source>
-        <translation>Vantrel mischt (verwürfelt) und entmischt eine Datei nach der anderen mit einem Passwort.</translation>
+        <translation>Vantrel mischt (verwürfelt) und entwirrt eine Datei nach der anderen mit einem Passwort.</translation>
     </message>
     <message>
         <source>A run in three steps</source>
@@ -649,7 +649,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Mischen oder Umkehren und die Anzahl der Durchgänge wählen, dann die Aktionsschaltfläche (MIX oder UnMIX) drücken.</translation>
+        <translation>Mischen oder Entwirren und die Anzahl der Durchgänge wählen, dann die Aktionsschaltfläche (MISCHEN oder Entwirren) drücken.</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -665,7 +665,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>UnMix takes off the last layer only: report.doc.MX2 → report.doc.MX1 → report.doc. The file clip.MXF.MX1 unmixes to clip.MXF.</source>
-        <translation>Umkehren nimmt nur die letzte Schicht ab: report.doc.MX2 → report.doc.MX1 → report.doc. Die Datei clip.MXF.MX1 wird zu clip.MXF entmischt.</translation>
+        <translation>Entwirren nimmt nur die letzte Schicht ab: report.doc.MX2 → report.doc.MX1 → report.doc. Die Datei clip.MXF.MX1 wird zu clip.MXF entwirrt.</translation>
     </message>
     <message>
         <source>The layer is recorded in the file name alone, so keep the names as the program writes them.</source>
@@ -740,7 +740,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMix file</source>
-        <translation>&amp;Umkehren</translation>
+        <translation>E&amp;ntwirren</translation>
     </message>
     <message>
         <source>Multi Mix/UnMix:</source>
@@ -756,7 +756,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>file(s) to MIX</source>
-        <translation>Datei für MIX</translation>
+        <translation>MISCH-Datei</translation>
     </message>
     <message>
         <source>Enter password:</source>
@@ -768,7 +768,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>MIX Options:</source>
-        <translation>MIX-Optionen:</translation>
+        <translation>MISCH-Optionen:</translation>
     </message>
     <message>
         <source>Lo&amp;W</source>
@@ -808,11 +808,11 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
-        <translation>Lässt Vantrel die Originaldatei nach dem MIX &apos;flushen&apos;</translation>
+        <translation>Lässt Vantrel die Originaldatei nach dem MISCHEN &apos;flushen&apos;</translation>
     </message>
     <message>
         <source>&amp;MIX</source>
-        <translation>&amp;MIX</translation>
+        <translation>&amp;MISCHEN</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -824,7 +824,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMIX</source>
-        <translation>&amp;UnMIX</translation>
+        <translation>E&amp;ntwirren</translation>
     </message>
     <message>
         <source>This option will flush &amp; delete the original file.</source>
@@ -855,7 +855,7 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
     </message>
     <message>
         <source>Select a file to MIX:</source>
-        <translation>MIX-Datei wählen:</translation>
+        <translation>MISCH-Datei wählen:</translation>
     </message>
     <message>
         <source>Volume</source>

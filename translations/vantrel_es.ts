@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Mixes and unmixes one file at a time with a password.</source>
-        <translation>Mezcla y desmezcla un archivo cada vez con una contraseña.</translation>
+        <translation>Mezcla y restaura un archivo cada vez con una contraseña.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>Opens the window on FILE with UnMix chosen.</source>
-        <translation>Abre la ventana con ARCHIVO y Deshacer elegido.</translation>
+        <translation>Abre la ventana con ARCHIVO y Restaurar elegido.</translation>
     </message>
     <message>
         <source>The file to open the window on. Without --mix or --unmix, a name ending in .MX1 to .MX9 opens it with UnMix chosen.</source>
-        <translation>El archivo con el que abrir la ventana. Sin --mix ni --unmix, un nombre que termina en .MX1 a .MX9 lo abre con Deshacer elegido.</translation>
+        <translation>El archivo con el que abrir la ventana. Sin --mix ni --unmix, un nombre que termina en .MX1 a .MX9 lo abre con Restaurar elegido.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
@@ -148,7 +148,7 @@ Options:
      vantrel-cli unmix [-n PASADAS] [--delete] [--yes | --no] [--password-file ARCHIVO] ARCHIVO...
      vantrel-cli --help | --version
 
-Mezcla o desmezcla cada ARCHIVO con una contraseña, una ejecución por ARCHIVO
+Mezcla o restaura cada ARCHIVO con una contraseña, una ejecución por ARCHIVO
 en el orden dado, exactamente como el botón de acción de la ventana: cada
 pasada escribe junto a su entrada una salida del mismo tamaño, nombrada por
 capa (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). La mezcla es un simple
@@ -338,7 +338,7 @@ programa.
     </message>
     <message>
         <source>Unmix with Vantrel</source>
-        <translation>Desmezclar con Vantrel</translation>
+        <translation>Restaurar con Vantrel</translation>
     </message>
     <message>
         <source>Open %f in Vantrel, ready to mix it</source>
@@ -346,7 +346,7 @@ programa.
     </message>
     <message>
         <source>Open %f in Vantrel, ready to unmix it</source>
-        <translation>Abrir %f en Vantrel, listo para desmezclarlo</translation>
+        <translation>Abrir %f en Vantrel, listo para restaurarlo</translation>
     </message>
     <message>
         <source>Vantrel mixed file</source>
@@ -358,7 +358,7 @@ programa.
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
-        <translation>Vantrel mezcla (revuelve) y desmezcla un archivo cada vez con una contraseña. Usted indica un archivo, escribe la contraseña dos veces, elige Mix o UnMix y un número de pasadas, y pulsa el botón de acción. Cada pasada escribe junto a su entrada una salida exactamente del mismo tamaño, nombrada por capa: report.doc pasa a ser report.doc.MX1, luego report.doc.MX2, y al desmezclar se recorren las capas hacia atrás.</translation>
+        <translation>Vantrel mezcla (revuelve) y restaura un archivo cada vez con una contraseña. Usted indica un archivo, escribe la contraseña dos veces, elige Mezclar o Restaurar y un número de pasadas, y pulsa el botón de acción. Cada pasada escribe junto a su entrada una salida exactamente del mismo tamaño, nombrada por capa: report.doc pasa a ser report.doc.MX1, luego report.doc.MX2, y al restaurar se recorren las capas hacia atrás.</translation>
     </message>
     <message>
         <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
@@ -455,7 +455,7 @@ programa.
     <name>LayerNaming</name>
     <message>
         <source>ReMIX could destroy ! Continue ?</source>
-        <translation>¡Volver a MIX podría destruir ! ¿Continuar ?</translation>
+        <translation>¡Volver a MEZCLAR podría destruir ! ¿Continuar ?</translation>
     </message>
     <message>
         <source>ALREADY MIXED !</source>
@@ -463,11 +463,11 @@ programa.
     </message>
     <message>
         <source>UnMIX could destroy ! Continue ?</source>
-        <translation>¡UnMIX podría destruir ! ¿Continuar ?</translation>
+        <translation>¡RESTAURAR podría destruir ! ¿Continuar ?</translation>
     </message>
     <message>
         <source>FILE NOT MIXED !</source>
-        <translation>¡ARCHIVO NO MEZCLADO !</translation>
+        <translation>¡NO MEZCLADO !</translation>
     </message>
 </context>
 <context>
@@ -630,7 +630,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password.</source>
-        <translation>Vantrel mezcla (revuelve) y desmezcla un archivo cada vez con una contraseña.</translation>
+        <translation>Vantrel mezcla (revuelve) y restaura un archivo cada vez con una contraseña.</translation>
     </message>
     <message>
         <source>A run in three steps</source>
@@ -646,7 +646,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Elija Mezclar o Deshacer y un número de pasadas, y pulse el botón de acción (MIX o UnMIX).</translation>
+        <translation>Elija Mezclar o Restaurar y un número de pasadas, y pulse el botón de acción (MEZCLAR o Restaurar).</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -662,7 +662,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>UnMix takes off the last layer only: report.doc.MX2 → report.doc.MX1 → report.doc. The file clip.MXF.MX1 unmixes to clip.MXF.</source>
-        <translation>Deshacer quita solo la última capa: report.doc.MX2 → report.doc.MX1 → report.doc. El archivo clip.MXF.MX1 se desmezcla en clip.MXF.</translation>
+        <translation>Restaurar quita solo la última capa: report.doc.MX2 → report.doc.MX1 → report.doc. El archivo clip.MXF.MX1 se restaura en clip.MXF.</translation>
     </message>
     <message>
         <source>The layer is recorded in the file name alone, so keep the names as the program writes them.</source>
@@ -737,7 +737,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMix file</source>
-        <translation>&amp;Deshacer</translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Multi Mix/UnMix:</source>
@@ -753,7 +753,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>file(s) to MIX</source>
-        <translation>archivo MIX</translation>
+        <translation>a MEZCLAR</translation>
     </message>
     <message>
         <source>Enter password:</source>
@@ -765,7 +765,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>MIX Options:</source>
-        <translation>Opciones MIX:</translation>
+        <translation>Opciones de MEZCLA:</translation>
     </message>
     <message>
         <source>Lo&amp;W</source>
@@ -805,11 +805,11 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
-        <translation>Indica a Vantrel que &apos;purgue&apos; el archivo original tras el MIX</translation>
+        <translation>Indica a Vantrel que &apos;purgue&apos; el archivo original tras la MEZCLA</translation>
     </message>
     <message>
         <source>&amp;MIX</source>
-        <translation>&amp;MIX</translation>
+        <translation>&amp;MEZCLAR</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -821,7 +821,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMIX</source>
-        <translation>&amp;UnMIX</translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>This option will flush &amp; delete the original file.</source>
@@ -852,7 +852,7 @@ una pantalla virtual, por ejemplo: xvfb-run %1
     </message>
     <message>
         <source>Select a file to MIX:</source>
-        <translation>Archivo para MIX:</translation>
+        <translation>Archivo a MEZCLAR:</translation>
     </message>
     <message>
         <source>Volume</source>

@@ -360,7 +360,7 @@ autre fichier et termine le programme.
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
-        <translation>Vantrel mixe (brouille) et démixe un fichier à la fois avec un mot de passe. Vous indiquez un fichier, tapez deux fois le mot de passe, choisissez Mix ou UnMix et un nombre de passes, puis appuyez sur le bouton d&apos;action. Chaque passe écrit à côté de son entrée une sortie d&apos;exactement la même taille, nommée d&apos;après la couche : report.doc devient report.doc.MX1, puis report.doc.MX2, et le démixage reprend les couches en sens inverse.</translation>
+        <translation>Vantrel mixe (brouille) et démixe un fichier à la fois avec un mot de passe. Vous indiquez un fichier, tapez deux fois le mot de passe, choisissez Mixer ou Démixer et un nombre de passes, puis appuyez sur le bouton d&apos;action. Chaque passe écrit à côté de son entrée une sortie d&apos;exactement la même taille, nommée d&apos;après la couche : report.doc devient report.doc.MX1, puis report.doc.MX2, et le démixage reprend les couches en sens inverse.</translation>
     </message>
     <message>
         <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
@@ -457,7 +457,7 @@ autre fichier et termine le programme.
     <name>LayerNaming</name>
     <message>
         <source>ReMIX could destroy ! Continue ?</source>
-        <translation>Un nouveau MIX pourrait détruire ! Continuer ?</translation>
+        <translation>Un nouveau MIXAGE pourrait détruire ! Continuer ?</translation>
     </message>
     <message>
         <source>ALREADY MIXED !</source>
@@ -465,7 +465,7 @@ autre fichier et termine le programme.
     </message>
     <message>
         <source>UnMIX could destroy ! Continue ?</source>
-        <translation>UnMIX pourrait détruire ! Continuer ?</translation>
+        <translation>DéMIXER pourrait détruire ! Continuer ?</translation>
     </message>
     <message>
         <source>FILE NOT MIXED !</source>
@@ -648,7 +648,7 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Choisissez Mixer ou Démixer et un nombre de passes, puis appuyez sur le bouton d&apos;action (MIX ou UnMIX).</translation>
+        <translation>Choisissez Mixer ou Démixer et un nombre de passes, puis appuyez sur le bouton d&apos;action (MIXER ou DéMIXER).</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -755,7 +755,7 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>file(s) to MIX</source>
-        <translation>fichier à MIX</translation>
+        <translation>fichier à mixer</translation>
     </message>
     <message>
         <source>Enter password:</source>
@@ -767,7 +767,7 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>MIX Options:</source>
-        <translation>Options MIX :</translation>
+        <translation>Options de MIXAGE :</translation>
     </message>
     <message>
         <source>Lo&amp;W</source>
@@ -807,11 +807,11 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
-        <translation>Demande à Vantrel de « purger » le fichier d&apos;origine après le MIX</translation>
+        <translation>Demande à Vantrel de « purger » le fichier d&apos;origine après le MIXAGE</translation>
     </message>
     <message>
         <source>&amp;MIX</source>
-        <translation>&amp;MIX</translation>
+        <translation>&amp;MIXER</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -823,7 +823,7 @@ sous un affichage virtuel, par exemple : xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMIX</source>
-        <translation>&amp;UnMIX</translation>
+        <translation>&amp;DéMIXER</translation>
     </message>
     <message>
         <source>This option will flush &amp; delete the original file.</source>

@@ -151,7 +151,7 @@ Options:
 Mischia o smischia ogni FILE con una password, un&apos;esecuzione per FILE
 nell&apos;ordine dato, esattamente come il pulsante d&apos;azione della finestra: ogni
 passata scrive accanto al suo input un output della stessa dimensione, con il
-nome dello strato (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). Il mix è
+nome dello strato (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). La mischiatura è
 un semplice spostamento di byte, non una cifratura.
 
 Opzioni:
@@ -358,11 +358,11 @@ e terminano il programma.
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
-        <translation>Vantrel mischia (rimescola) e smischia un file alla volta con una password. Si indica un file, si digita due volte la password, si sceglie Mix o UnMix e un numero di passate, e si preme il pulsante dell&apos;azione. Ogni passata scrive accanto al suo input un output esattamente della stessa dimensione, chiamato secondo lo strato: report.doc diventa report.doc.MX1, poi report.doc.MX2, e smischiare ripercorre gli strati a ritroso.</translation>
+        <translation>Vantrel mischia (rimescola) e smischia un file alla volta con una password. Si indica un file, si digita due volte la password, si sceglie Mischia o Smischia e un numero di passate, e si preme il pulsante dell&apos;azione. Ogni passata scrive accanto al suo input un output esattamente della stessa dimensione, chiamato secondo lo strato: report.doc diventa report.doc.MX1, poi report.doc.MX2, e smischiare ripercorre gli strati a ritroso.</translation>
     </message>
     <message>
         <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
-        <translation>Il mix è un semplice spostamento di byte, non una cifratura. Tiene lontano un lettore curioso che apre il file, ma non un attaccante determinato: chiunque conosca o indovini una parte del file può annullare lo spostamento senza la password, e una password sbagliata non viene rilevata. Per tutto ciò che conta, usare un vero strumento di cifratura.</translation>
+        <translation>La mischiatura è un semplice spostamento di byte, non una cifratura. Tiene lontano un lettore curioso che apre il file, ma non un attaccante determinato: chiunque conosca o indovini una parte del file può annullare lo spostamento senza la password, e una password sbagliata non viene rilevata. Per tutto ciò che conta, usare un vero strumento di cifratura.</translation>
     </message>
     <message>
         <source>An output is moved into place only once it is complete, a failed run leaves the original where it was, and the Auto delete option never removes the run&apos;s final output.</source>
@@ -455,7 +455,7 @@ e terminano il programma.
     <name>LayerNaming</name>
     <message>
         <source>ReMIX could destroy ! Continue ?</source>
-        <translation>Un nuovo MIX potrebbe distruggere ! Continuare ?</translation>
+        <translation>MISCHIARE di nuovo potrebbe distruggere ! Continuare ?</translation>
     </message>
     <message>
         <source>ALREADY MIXED !</source>
@@ -463,7 +463,7 @@ e terminano il programma.
     </message>
     <message>
         <source>UnMIX could destroy ! Continue ?</source>
-        <translation>UnMIX potrebbe distruggere ! Continuare ?</translation>
+        <translation>SMISCHIARE potrebbe distruggere ! Continuare ?</translation>
     </message>
     <message>
         <source>FILE NOT MIXED !</source>
@@ -514,7 +514,7 @@ e terminano il programma.
     </message>
     <message>
         <source>NEED PASS</source>
-        <translation>MANCA LA PASSWORD</translation>
+        <translation>SENZA PASSWORD</translation>
     </message>
     <message>
         <source>PASSWORD VERIFY FAILED</source>
@@ -546,7 +546,7 @@ e terminano il programma.
     </message>
     <message>
         <source>DELETE ERROR !</source>
-        <translation>ERRORE DI ELIMINAZIONE !</translation>
+        <translation>ELIMINAZIONE FALLITA !</translation>
     </message>
     <message>
         <source>THE RUN WAS STOPPED.</source>
@@ -646,7 +646,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Scegli Mischia o Smischia e un numero di passate, poi premi il pulsante d&apos;azione (MIX o UnMIX).</translation>
+        <translation>Scegli Mischia o Smischia e un numero di passate, poi premi il pulsante d&apos;azione (MISCHIA o SMISCHIA).</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -682,15 +682,15 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>Flush is not implemented. Checking it also checks Auto delete, which does the deleting. Low, Medium and High only set these two boxes: every run uses the same mix.</source>
-        <translation>Flush non è implementato. Selezionarlo seleziona anche Elimina auto, che esegue l&apos;eliminazione. Basso, Medio e Alto impostano solo queste due caselle: ogni esecuzione usa lo stesso mix.</translation>
+        <translation>Flush non è implementato. Selezionarlo seleziona anche Elimina auto, che esegue l&apos;eliminazione. Basso, Medio e Alto impostano solo queste due caselle: ogni esecuzione usa la stessa mischiatura.</translation>
     </message>
     <message>
         <source>What the mix protects against, and what it does not</source>
-        <translation>Da cosa protegge il mix, e da cosa no</translation>
+        <translation>Da cosa protegge la mischiatura, e da cosa no</translation>
     </message>
     <message>
         <source>The mix is a simple byte shift: every byte from 32 to 255 is moved along by the code of the next password character, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
-        <translation>Il mix è un semplice spostamento di byte: ogni byte da 32 a 255 viene spostato del codice del carattere successivo della password, e i byte sotto 32 restano come sono. Tiene lontano un lettore curioso che apre il file.</translation>
+        <translation>La mischiatura è un semplice spostamento di byte: ogni byte da 32 a 255 viene spostato del codice del carattere successivo della password, e i byte sotto 32 restano come sono. Tiene lontano un lettore curioso che apre il file.</translation>
     </message>
     <message>
         <source>It does not stand up to a determined attacker: the shift can be undone without the password by anyone who knows or guesses part of the file, the file keeps its size and its line breaks, and a wrong password is not detected (it just gives different bytes). Use a real encryption tool for anything that matters.</source>
@@ -753,7 +753,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>file(s) to MIX</source>
-        <translation>file da MIX</translation>
+        <translation>da MISCHIARE</translation>
     </message>
     <message>
         <source>Enter password:</source>
@@ -765,7 +765,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>MIX Options:</source>
-        <translation>Opzioni MIX:</translation>
+        <translation>Opzioni MISCHIATURA:</translation>
     </message>
     <message>
         <source>Lo&amp;W</source>
@@ -805,11 +805,11 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
-        <translation>Fa eseguire a Vantrel il &apos;flush&apos; del file originale dopo il MIX</translation>
+        <translation>Fa eseguire a Vantrel il &apos;flush&apos; del file originale dopo averlo MISCHIATO</translation>
     </message>
     <message>
         <source>&amp;MIX</source>
-        <translation>&amp;MIX</translation>
+        <translation>&amp;MISCHIA</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -821,7 +821,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMIX</source>
-        <translation>&amp;UnMIX</translation>
+        <translation>&amp;SMISCHIA</translation>
     </message>
     <message>
         <source>This option will flush &amp; delete the original file.</source>
@@ -852,7 +852,7 @@ display virtuale, per esempio: xvfb-run %1
     </message>
     <message>
         <source>Select a file to MIX:</source>
-        <translation>File da MIX:</translation>
+        <translation>File da MISCHIARE:</translation>
     </message>
     <message>
         <source>Volume</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Mixes and unmixes one file at a time with a password.</source>
-        <translation>Mistura e desmistura um arquivo por vez com uma senha.</translation>
+        <translation>Mistura e restaura um arquivo por vez com uma senha.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>Opens the window on FILE with UnMix chosen.</source>
-        <translation>Abre a janela com ARQUIVO e Desfazer escolhido.</translation>
+        <translation>Abre a janela com ARQUIVO e Restaurar escolhido.</translation>
     </message>
     <message>
         <source>The file to open the window on. Without --mix or --unmix, a name ending in .MX1 to .MX9 opens it with UnMix chosen.</source>
-        <translation>O arquivo com que abrir a janela. Sem --mix ou --unmix, um nome terminado em .MX1 a .MX9 a abre com Desfazer escolhido.</translation>
+        <translation>O arquivo com que abrir a janela. Sem --mix ou --unmix, um nome terminado em .MX1 a .MX9 a abre com Restaurar escolhido.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options, such as -platform offscreen, work too.</source>
@@ -148,7 +148,7 @@ Options:
      vantrel-cli unmix [-n PASSADAS] [--delete] [--yes | --no] [--password-file ARQUIVO] ARQUIVO...
      vantrel-cli --help | --version
 
-Mistura ou desmistura cada ARQUIVO com uma senha, uma execução por ARQUIVO na
+Mistura ou restaura cada ARQUIVO com uma senha, uma execução por ARQUIVO na
 ordem dada, exatamente como o botão de ação da janela: cada passada grava ao
 lado da sua entrada uma saída do mesmo tamanho, nomeada pela camada
 (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). A mistura é um simples
@@ -330,7 +330,7 @@ encerra o programa.
     </message>
     <message>
         <source>scramble;unscramble;mix;unmix;password;file;</source>
-        <translation>embaralhar;desembaralhar;misturar;desmisturar;senha;arquivo;</translation>
+        <translation>embaralhar;desembaralhar;misturar;restaurar;desmisturar;senha;arquivo;</translation>
     </message>
     <message>
         <source>Mix with Vantrel</source>
@@ -338,7 +338,7 @@ encerra o programa.
     </message>
     <message>
         <source>Unmix with Vantrel</source>
-        <translation>Desmisturar com o Vantrel</translation>
+        <translation>Restaurar com o Vantrel</translation>
     </message>
     <message>
         <source>Open %f in Vantrel, ready to mix it</source>
@@ -346,7 +346,7 @@ encerra o programa.
     </message>
     <message>
         <source>Open %f in Vantrel, ready to unmix it</source>
-        <translation>Abrir %f no Vantrel, pronto para desmisturar</translation>
+        <translation>Abrir %f no Vantrel, pronto para restaurar</translation>
     </message>
     <message>
         <source>Vantrel mixed file</source>
@@ -358,7 +358,7 @@ encerra o programa.
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password. You name a file, type the password twice, choose Mix or UnMix and a pass count, and press the action button. Each pass writes an output of exactly the same size beside its input, named by layer: report.doc becomes report.doc.MX1, then report.doc.MX2, and unmixing walks the layers back.</source>
-        <translation>O Vantrel mistura (embaralha) e desmistura um arquivo por vez com uma senha. Você indica um arquivo, digita a senha duas vezes, escolhe Mix ou UnMix e um número de passadas, e aperta o botão de ação. Cada passada grava ao lado da sua entrada uma saída exatamente do mesmo tamanho, nomeada pela camada: report.doc vira report.doc.MX1, depois report.doc.MX2, e a desmistura percorre as camadas de volta.</translation>
+        <translation>O Vantrel mistura (embaralha) e restaura um arquivo por vez com uma senha. Você indica um arquivo, digita a senha duas vezes, escolhe Misturar ou Restaurar e um número de passadas, e aperta o botão de ação. Cada passada grava ao lado da sua entrada uma saída exatamente do mesmo tamanho, nomeada pela camada: report.doc vira report.doc.MX1, depois report.doc.MX2, e a restauração percorre as camadas de volta.</translation>
     </message>
     <message>
         <source>The mix is a simple byte shift, not encryption. It keeps out a casual reader who opens the file, but not a determined attacker: anyone who knows or guesses part of the file can undo the shift without the password, and a wrong password is not detected. Use a real encryption tool for anything that matters.</source>
@@ -455,7 +455,7 @@ encerra o programa.
     <name>LayerNaming</name>
     <message>
         <source>ReMIX could destroy ! Continue ?</source>
-        <translation>Um novo MIX pode destruir ! Continuar ?</translation>
+        <translation>MISTURAR de novo pode destruir ! Continuar ?</translation>
     </message>
     <message>
         <source>ALREADY MIXED !</source>
@@ -463,11 +463,11 @@ encerra o programa.
     </message>
     <message>
         <source>UnMIX could destroy ! Continue ?</source>
-        <translation>UnMIX pode destruir ! Continuar ?</translation>
+        <translation>RESTAURAR pode destruir ! Continuar ?</translation>
     </message>
     <message>
         <source>FILE NOT MIXED !</source>
-        <translation>ARQUIVO NÃO MISTURADO !</translation>
+        <translation>NÃO MISTURADO !</translation>
     </message>
 </context>
 <context>
@@ -514,7 +514,7 @@ encerra o programa.
     </message>
     <message>
         <source>NEED PASS</source>
-        <translation>FALTA A SENHA</translation>
+        <translation>SEM SENHA</translation>
     </message>
     <message>
         <source>PASSWORD VERIFY FAILED</source>
@@ -630,7 +630,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>Vantrel mixes (scrambles) and unmixes one file at a time with a password.</source>
-        <translation>O Vantrel mistura (embaralha) e desmistura um arquivo por vez com uma senha.</translation>
+        <translation>O Vantrel mistura (embaralha) e restaura um arquivo por vez com uma senha.</translation>
     </message>
     <message>
         <source>A run in three steps</source>
@@ -646,7 +646,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>Choose Mix or UnMix and a pass count, then press the action button (MIX or UnMIX).</source>
-        <translation>Escolha Misturar ou Desfazer e um número de passadas, e clique no botão de ação (MIX ou UnMIX).</translation>
+        <translation>Escolha Misturar ou Restaurar e um número de passadas, e clique no botão de ação (MISTURAR ou Restaurar).</translation>
     </message>
     <message>
         <source>A progress bar follows each pass. When the run has finished, a message gives the seconds it took.</source>
@@ -662,7 +662,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>UnMix takes off the last layer only: report.doc.MX2 → report.doc.MX1 → report.doc. The file clip.MXF.MX1 unmixes to clip.MXF.</source>
-        <translation>Desfazer tira só a última camada: report.doc.MX2 → report.doc.MX1 → report.doc. O arquivo clip.MXF.MX1 é desmisturado para clip.MXF.</translation>
+        <translation>Restaurar tira só a última camada: report.doc.MX2 → report.doc.MX1 → report.doc. O arquivo clip.MXF.MX1 é restaurado para clip.MXF.</translation>
     </message>
     <message>
         <source>The layer is recorded in the file name alone, so keep the names as the program writes them.</source>
@@ -737,7 +737,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMix file</source>
-        <translation>&amp;Desfazer</translation>
+        <translation>R&amp;estaurar</translation>
     </message>
     <message>
         <source>Multi Mix/UnMix:</source>
@@ -753,7 +753,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>file(s) to MIX</source>
-        <translation>arquivo MIX</translation>
+        <translation>a MISTURAR</translation>
     </message>
     <message>
         <source>Enter password:</source>
@@ -765,7 +765,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>MIX Options:</source>
-        <translation>Opções MIX:</translation>
+        <translation>Opções de MISTURA:</translation>
     </message>
     <message>
         <source>Lo&amp;W</source>
@@ -805,11 +805,11 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>Tells Vantrel to &apos;flush&apos; original file after MIX</source>
-        <translation>Faz o Vantrel &apos;purgar&apos; o arquivo original após o MIX</translation>
+        <translation>Faz o Vantrel &apos;purgar&apos; o arquivo original após a MISTURA</translation>
     </message>
     <message>
         <source>&amp;MIX</source>
-        <translation>&amp;MIX</translation>
+        <translation>&amp;MISTURAR</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -821,7 +821,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>&amp;UnMIX</source>
-        <translation>&amp;UnMIX</translation>
+        <translation>R&amp;estaurar</translation>
     </message>
     <message>
         <source>This option will flush &amp; delete the original file.</source>
@@ -852,7 +852,7 @@ uma tela virtual, por exemplo: xvfb-run %1
     </message>
     <message>
         <source>Select a file to MIX:</source>
-        <translation>Arquivo para MIX:</translation>
+        <translation>Arquivo a MISTURAR:</translation>
     </message>
     <message>
         <source>Volume</source>
