@@ -181,8 +181,8 @@ void frmMain::buildControls()
 
     for (QLineEdit *box : {txtPass, txtVerify})
         maskForScreenReaders(box);
-    fraOptions = place(new QGroupBox(tr("MIX Options:"), this), QStringLiteral("fraOptions"),
 
+    fraOptions = place(new QGroupBox(tr("MIX Options:"), this), QStringLiteral("fraOptions"),
                        twipsRect(3000, 960, 1575, 1605));
     optLow = place(new QRadioButton(tr("Lo&W"), fraOptions), QStringLiteral("optLow"),
                    twipsRect(120, 240 + levelOptionsDropTwips, 735, 255));
@@ -257,7 +257,6 @@ void frmMain::connectHandlers()
 
 void frmMain::applyTabOrder()
 {
-    // Labels, the frame, the progress bar and the disabled option take no
     // Options left to themselves make one group of every option with the
     // same parent and every option below it: the focus on Mix took Tab from
     // the level options, and the arrow keys crossed from one set to the
@@ -275,6 +274,7 @@ void frmMain::applyTabOrder()
         connect(group, &QButtonGroup::buttonToggled, this, [group] { tabStopOnChecked(group); });
         tabStopOnChecked(group);
     }
+    // Labels, the frame, the progress bar and the disabled option take no
     // focus and so have no place in the chain.
     const QList<QWidget *> order{txtInput, cmdInput,  txtPass,  txtVerify, optLow,  optMedium,
                                  optHigh,  chkDelete, chkFlush, cmdMix,    cmdHelp, cmdExit,
@@ -353,10 +353,10 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (qobject_cast<QLineEdit *>(watched) && answerFileDrag(event))
         return true;
-    return QWidget::eventFilter(watched, event);
     if (auto *option = qobject_cast<QRadioButton *>(watched);
         option && option->group() && event->type() == QEvent::FocusOut)
         tabStopOnChecked(option->group());
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMain::runHandler(QAbstractButton *button)
