@@ -108,6 +108,7 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent)
     setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
 
     buildControls();
+    fitCaptions(*this, {{cmdMix, tr("&UnMIX")}});
     // After the controls, which gives the icon's pictures the time to be read.
     setWindowIcon(programIcon());
     host = std::make_unique<WindowHost>(*this);

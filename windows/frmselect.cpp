@@ -112,6 +112,7 @@ frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
     cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipsRect(960, 2520, 735, 375));
+    fitCaptions(*this);
 
     QWidget::setTabOrder(cmdOk, cmdCancel);
     QWidget::setTabOrder(cmdCancel, Drive1);

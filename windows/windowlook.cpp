@@ -1,8 +1,17 @@
 #include "windowlook.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QStyleOption>
 
 #include <future>
 #include <system_error>
@@ -46,6 +55,68 @@ IconPictures readIconPictures()
 std::shared_future<void> fontSetup;
 std::shared_future<IconPictures> iconPictures;
 
+// The room a control gives its caption, as its style lays it out.
+QRect captionRoom(QWidget *control, const QString &caption)
+{
+    QStyle *style = control->style();
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = caption;
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        return style->subElementRect(contents, &option, button);
+    }
+    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
+        // The title's own rectangle, within the frame.
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = caption;
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame)
+            .intersected(frame->rect());
+    }
+    return control->contentsRect();
+}
+
+QString captionOf(QWidget *control)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        return frame->title();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+enum class Fit { Whole, Width };
+
+bool captionsFit(QWidget &window, const QList<std::pair<QWidget *, QString>> &laterCaptions,
+                 Fit fit)
+{
+    QList<std::pair<QWidget *, QString>> captions = laterCaptions;
+    for (QWidget *control : window.findChildren<QWidget *>())
+        captions.append({control, captionOf(control)});
+    for (const auto &[control, caption] : std::as_const(captions)) {
+        QString shown = caption;
+        shown.remove(u'&');
+        if (shown.isEmpty())
+            continue;
+        const QFontMetrics metrics(control->font());
+        const QRect room = captionRoom(control, caption);
+        if (metrics.horizontalAdvance(shown) > room.width() ||
+            (fit == Fit::Whole && metrics.height() > room.height()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void startReadingFonts()
@@ -78,6 +149,39 @@ QFont programFont()
     if (fontSetup.valid())
         fontSetup.wait();
     return captionFont();
+}
+
+void fitCaptions(QWidget &window, const QList<std::pair<QWidget *, QString>> &laterCaptions)
+{
+    if (designedFacePresent())
+        return;
+    // Each candidate at the designed size first: a smaller size only where
+    // no face fits at it.
+    // The lines as high as the designed face's first, which the
+    // smallest controls were sized for; then only as wide. A smaller size
+    // only where no face fits at the designed one.
+    const QStringList present = QFontDatabase::families();
+    const int designed = captionFont().pixelSize();
+    QList<QFont> faces;
+    for (int size = designed; size >= designed - 2; --size) {
+        for (const QString &family : standInFaces()) {
+            if (!present.contains(family))
+                continue;
+            QFont face(family);
+            face.setStyleHint(QFont::SansSerif);
+            face.setPixelSize(size);
+            faces.append(face);
+        }
+    }
+    for (const Fit fit : {Fit::Whole, Fit::Width}) {
+        for (const QFont &face : std::as_const(faces)) {
+            window.setFont(face);
+            if (captionsFit(window, laterCaptions, fit))
+                return;
+        }
+    }
+    // None fits: the nearest to the designed face.
+    window.setFont(faces.isEmpty() ? programFont() : faces.first());
 }
 
 QIcon programIcon()

@@ -3,7 +3,13 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QRect>
+#include <QStringList>
+
+#include <utility>
+
+class QWidget;
 
 namespace vantrel
 {
@@ -40,6 +46,17 @@ QFont programFont();
 // been read, and whether a thread of the program's may read the icon.
 QFont captionFont();
 bool iconReadableOnThread();
+
+// Where the designed face is missing, the face that stands in for it is
+// chosen for the window once its controls are placed: the first of the
+// system's candidates on which every caption fits its control, at the
+// designed size or a pixel or two less. laterCaptions are captions a control
+// takes later (the action button's for the other direction), measured too.
+void fitCaptions(QWidget &window, const QList<std::pair<QWidget *, QString>> &laterCaptions = {});
+// The platform's side: whether the designed face is there as an outline
+// face, and the faces to try in its place, in order.
+bool designedFacePresent();
+QStringList standInFaces();
 
 QIcon programIcon();
 

@@ -13,6 +13,18 @@ QFont captionFont()
     return font;
 }
 
+bool designedFacePresent()
+{
+    // The captions were measured in this face, which fontconfig gives or
+    // stands its nearest face in for: there is nothing to choose here.
+    return true;
+}
+
+QStringList standInFaces()
+{
+    return {};
+}
+
 bool iconReadableOnThread()
 {
     return true;

@@ -1,6 +1,7 @@
 // The windows' look on Windows: the system's own faces.
 #include "windowlook.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace vantrel
@@ -21,6 +22,32 @@ QFont captionFont()
     // alike for a screen set to more than 96 dpi.
     font.setPixelSize(11);
     return font;
+}
+
+bool designedFacePresent()
+{
+    // An outline face only: Qt gives the old bitmap face at its own sizes,
+    // and where neither is there it falls back to a face of its choosing
+    // (under Wine without Windows' fonts, a serif one), wider than the
+    // captions were sized for.
+    for (const QString &family : captionFont().families())
+        if (QFontDatabase::isSmoothlyScalable(family))
+            return true;
+    return false;
+}
+
+QStringList standInFaces()
+{
+    // Faces drawn to Helvetica's measures first, the nearest to MS Sans
+    // Serif's, each under the name one system or another gives it; then the
+    // narrow ones, for the captions that do not fit those.
+    return {QStringLiteral("Arial"),
+            QStringLiteral("Liberation Sans"),
+            QStringLiteral("Nimbus Sans"),
+            QStringLiteral("Arial Narrow"),
+            QStringLiteral("Liberation Sans Narrow"),
+            QStringLiteral("Nimbus Sans Narrow"),
+            QStringLiteral("DejaVu Sans Condensed")};
 }
 
 bool iconReadableOnThread()
