@@ -1,12 +1,14 @@
 // Whether a window's captions show whole: each fits the room its control
-// gives it, in the font the control really draws with. For the real windows, in a test's process or
-// in the program's own under the system's platform.
+// gives it, in the font the control really draws with, and each access key's
+// underline is drawn. For the real windows, in a test's process or in the
+// program's own under the system's platform.
 #pragma once
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QRadioButton>
@@ -100,6 +102,30 @@ inline QStringList captionsTooWide(QWidget *window, const QString &prefix = QStr
                                .arg(room.height()));
     }
     return tooWide;
+}
+
+// The buttons of window whose access key shows no underline: drawn with its
+// mark and without, a button must differ, and only by what is drawn at the
+// key. Only where the style underlines access keys without the Alt key held.
+inline QStringList accessKeysHidden(QWidget *window, const QString &prefix = QString())
+{
+    QStringList hidden;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QString caption = button->text();
+        const qsizetype mark = caption.indexOf(u'&');
+        if (mark < 0 || mark + 1 >= caption.size() || !button->isVisible())
+            continue;
+        const QImage with = button->grab().toImage();
+        const bool blocked = button->signalsBlocked();
+        button->blockSignals(true);
+        button->setText(shownCaptionText(caption));
+        const QImage without = button->grab().toImage();
+        button->setText(caption);
+        button->blockSignals(blocked);
+        if (with == without)
+            hidden.append(QStringLiteral("%1%2 \"%3\"").arg(prefix, button->objectName(), caption));
+    }
+    return hidden;
 }
 
 } // namespace vantrel::testing

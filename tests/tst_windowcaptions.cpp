@@ -1,8 +1,9 @@
 // The captions of the real windows as the program shows them on the
 // system's own platform, in the faces it really gets there (under Wine,
-// whatever faces the prefix has): every caption fits its control. Measured
-// by the probe the program's own start is built with, in English and in
-// German.
+// whatever faces the prefix has): every caption fits its control, and every
+// access key shows its underline where the system underlines access keys.
+// Measured by the probe the program's own start is built with, in English
+// and in German.
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
 
@@ -54,6 +57,61 @@ IconPictures readIconPictures()
 // Set by the start functions; without them each is read where it is needed.
 std::shared_future<void> fontSetup;
 std::shared_future<IconPictures> iconPictures;
+
+// The system's style, but a push button lower than its caption's line (the
+// picker button, 17 pixels high) keeps the line whole: the style's margins
+// give way, not the caption, which the label is clipped to, nor the access
+// key's underline below it.
+class CaptionLineStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget) const override
+    {
+        const QRect room = QProxyStyle::subElementRect(element, option, widget);
+        return element == SE_PushButtonContents ? lineHigh(room, option->rect, *option) : room;
+    }
+
+    // The common style lays the label out with its own contents rectangle,
+    // not this style's: the label's rectangle is widened here.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_PushButtonLabel && widget) {
+            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+                QStyleOptionButton label = *button;
+                label.rect = lineHigh(button->rect, widget->rect(), *button);
+                QProxyStyle::drawControl(element, &label, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    // room, as high as a line of the option's font where edge has the room.
+    static QRect lineHigh(QRect room, const QRect &edge, const QStyleOption &option)
+    {
+        const int line = option.fontMetrics.height();
+        if (room.height() >= line)
+            return room;
+        room.setTop(room.center().y() - (line - 1) / 2);
+        room.setHeight(line);
+        return room & QRect(room.left(), edge.top(), room.width(), edge.height());
+    }
+};
+
+QStyle *captionLineStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CaptionLineStyle(QApplication::style()->name());
+        style->setParent(qApp); // goes with the application
+    }
+    return style;
+}
 
 // The room a control gives its caption, as its style lays it out.
 QRect captionRoom(QWidget *control, const QString &caption)
@@ -153,6 +211,8 @@ QFont programFont()
 
 void fitCaptions(QWidget &window, const QList<std::pair<QWidget *, QString>> &laterCaptions)
 {
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        button->setStyle(captionLineStyle());
     if (designedFacePresent())
         return;
     // Each candidate at the designed size first: a smaller size only where

@@ -52,6 +52,9 @@ bool iconReadableOnThread();
 // system's candidates on which every caption fits its control, at the
 // designed size or a pixel or two less. laterCaptions are captions a control
 // takes later (the action button's for the other direction), measured too.
+// Every push button of the window also gets the room its caption's line
+// needs, where the style's margins would cut it and its access key's
+// underline.
 void fitCaptions(QWidget &window, const QList<std::pair<QWidget *, QString>> &laterCaptions = {});
 // The platform's side: whether the designed face is there as an outline
 // face, and the faces to try in its place, in order.

@@ -5,7 +5,8 @@
 // writes to the file VANTREL_CAPTIONPROBE_REPORT names the main window's face
 // ("face=FAMILY PIXELS px"), whether the system underlines access keys
 // ("access keys shown=0|1"), the exit button's caption ("cmdExit=CAPTION"),
-// then a line for each caption that does not fit ("too wide: ..."), and
+// then a line for each caption that does not fit ("too wide: ...") and each
+// access key drawn without its underline ("access key hidden: ..."), and
 // ends the program.
 #include "../captionfit.h"
 #include "app/programstart.h"
@@ -74,6 +75,9 @@ private:
         const QString prefix = name + u'/';
         for (const QString &line : captionsTooWide(window, prefix))
             lines.append(QStringLiteral("too wide: ") + line);
+        if (window->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window))
+            for (const QString &line : accessKeysHidden(window, prefix))
+                lines.append(QStringLiteral("access key hidden: ") + line);
     }
 
     void report(vantrel::frmMain &window) const
