@@ -250,6 +250,26 @@ void MixSteps::selecttext()
     events.passwordToRetype();
 }
 
+void MixSteps::ARRAYPASS()
+{
+    // checkpass has made sure the password gives a key. Moved, so no copy of
+    // it is left behind.
+    PassKey key = passKey(asked.password);
+    run.password = std::move(key.password);
+    run.lgth = key.lgth;
+    run.passarray = std::move(key.passarray);
+}
+
+void MixSteps::forgetKey()
+{
+    if (!run.password.isEmpty())
+        wipeMemory(run.password.data(), static_cast<std::size_t>(run.password.size()));
+    run.password.clear();
+    run.passarray.fill(0);
+    run.passarray.clear();
+    run.lgth = 0;
+}
+
 bool MixSteps::multimix()
 {
     // int, not the 16-bit count itself, so a count of 32767 cannot overflow it.

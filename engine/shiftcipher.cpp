@@ -1,8 +1,7 @@
 #include "shiftcipher.h"
 
-#include "mixsteps.h"
-
 #include <algorithm>
+#include <limits>
 
 namespace vantrel
 {
@@ -108,25 +107,20 @@ std::optional<QByteArray> singleByteText(const QString &text)
     return bytes;
 }
 
-void MixSteps::ARRAYPASS()
+PassKey passKey(const QString &password)
 {
-    // checkpass has made sure the password fits the code page and lgth.
-    run.password = singleByteText(asked.password).value_or(QByteArray());
-    run.lgth = static_cast<qint16>(run.password.size());
-    run.passarray = QList<qint16>(run.lgth + 1, 0);
+    PassKey key;
+    std::optional<QByteArray> text = singleByteText(password);
+    if (text && text->size() <= std::numeric_limits<qint16>::max())
+        key.password = std::move(*text);
+    else if (text)
+        wipeMemory(text->data(), static_cast<std::size_t>(text->size()));
+    key.lgth = static_cast<qint16>(key.password.size());
+    key.passarray = QList<qint16>(key.lgth + 1, 0);
     // An int counter: a 16-bit one would wrap before passing a length of 32767.
-    for (int i = 1; i <= run.lgth; ++i)
-        run.passarray[i] = static_cast<unsigned char>(run.password.at(i - 1));
-}
-
-void MixSteps::forgetKey()
-{
-    if (!run.password.isEmpty())
-        wipeMemory(run.password.data(), static_cast<std::size_t>(run.password.size()));
-    run.password.clear();
-    run.passarray.fill(0);
-    run.passarray.clear();
-    run.lgth = 0;
+    for (int i = 1; i <= key.lgth; ++i)
+        key.passarray[i] = static_cast<unsigned char>(key.password.at(i - 1));
+    return key;
 }
 
 } // namespace vantrel

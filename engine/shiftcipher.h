@@ -1,6 +1,6 @@
 // The shift cipher: the byte shift of one character and of whole runs of
-// bytes, the key it takes, and the single-byte code page a password becomes
-// its key in.
+// bytes, the key a password gives, and the single-byte code page it is
+// spelt in.
 #pragma once
 
 #include <QByteArray>
@@ -78,5 +78,16 @@ std::optional<char> windows1252Code(char16_t unit);
 // Text in the single-byte code page (Windows-1252), one byte per unit;
 // nothing when a character has no code there.
 std::optional<QByteArray> singleByteText(const QString &text);
+
+// The key a password gives, as a run keeps it: the password in the code
+// page, its length and the table of its codes, counted from 1 (entry 0 is
+// unused). A password the code page cannot spell, or longer than a 16-bit
+// length, gives the empty key, which no pass takes.
+struct PassKey {
+    QByteArray password;
+    qint16 lgth = 0;
+    QList<qint16> passarray; // entry i: code of password character i
+};
+PassKey passKey(const QString &password);
 
 } // namespace vantrel

@@ -18,6 +18,8 @@ private slots:
     void twoMixPassesAddTheKeys();
     void keyTableHoldsCodePageCodes_data();
     void keyTableHoldsCodePageCodes();
+    void unusablePasswordGivesTheEmptyKey_data();
+    void unusablePasswordGivesTheEmptyKey();
     void codePageIsTheSystemConverters();
     void byteShiftIsTheCharacterSteps_data();
     void byteShiftIsTheCharacterSteps();
@@ -129,6 +131,25 @@ void TestShiftCipher::keyTableHoldsCodePageCodes()
     const RunState &run = fixture.engine.state();
     QCOMPARE(run.lgth, codes.size());
     QCOMPARE(run.passarray.mid(1), codes);
+}
+
+void TestShiftCipher::unusablePasswordGivesTheEmptyKey_data()
+{
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("character the code page lacks") << QStringLiteral("ab\u4e00");
+    QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xd800);
+    // One past what lgth holds: the length would wrap to a negative table size.
+    QTest::newRow("longer than a 16-bit length") << QString(32768, u'a');
+}
+
+void TestShiftCipher::unusablePasswordGivesTheEmptyKey()
+{
+    QFETCH(QString, password);
+    const PassKey key = passKey(password);
+    QVERIFY(key.password.isEmpty());
+    QCOMPARE(key.lgth, 0);
+    QCOMPARE(key.passarray, QList<qint16>{0});
 }
 
 void TestShiftCipher::codePageIsTheSystemConverters()
