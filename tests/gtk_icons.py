@@ -71,10 +71,10 @@ theme.set_custom_theme("hicolor")
 theme.set_search_path([icons, "/usr/share/icons"])
 
 
-def lookup(name, size, flags):
-    """The file the theme gives NAME at SIZE px, which must be an installed
-    one; and the picture GTK loads from it. None where either fails."""
-    info = theme.lookup_icon(name, size, flags)
+def lookup(name, size):
+    """What the theme gives for NAME at SIZE px, which must be an installed
+    file; None where it gives nothing, or another file."""
+    info = theme.lookup_icon(name, size, 0)
     if info is None:
         fail("the icon theme has no %s at %d px" % (name, size))
         return None
@@ -94,7 +94,7 @@ for name, context in (("org.vantrel.Vantrel", "apps"), ("application-x-vantrel-l
     for size, expected in [
         (size, os.path.join(hicolor, "%dx%d" % (size, size), context, name + ".png")) for size in sizes
     ] + [(size, os.path.join(hicolor, "scalable", context, name + ".svg")) for size in drawn_between]:
-        info = lookup(name, size, 0)
+        info = lookup(name, size)
         if info is None:
             continue
         if os.path.realpath(info.get_filename()) != expected:
@@ -114,7 +114,7 @@ for name, context in (("org.vantrel.Vantrel", "apps"), ("application-x-vantrel-l
 red = Gdk.RGBA()
 red.parse("#ff0000")
 for size in sizes + drawn_between:
-    info = lookup("org.vantrel.Vantrel-symbolic", size, 0)
+    info = lookup("org.vantrel.Vantrel-symbolic", size)
     if info is None:
         continue
     if not info.is_symbolic():
