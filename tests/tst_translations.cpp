@@ -547,9 +547,14 @@ void tst_translations::messageTitlesFitTheirBoxes()
     for (const auto &[name, message] : shownMessages()) {
         bool measured = false;
         QTimer::singleShot(0, windows.main.get(), [&, name = name] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
+            QWidget *shown = QApplication::activeModalWidget();
+            auto *box = qobject_cast<QMessageBox *>(shown);
+            if (!box) {
+                // Not the box the program shows a message in: not left waiting.
+                if (shown)
+                    shown->close();
                 return;
+            }
             measured = true;
             const int width = metrics.horizontalAdvance(box->windowTitle());
             const int room = titleRoom(box);

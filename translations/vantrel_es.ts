@@ -467,7 +467,7 @@ programa.
     </message>
     <message>
         <source>FILE NOT MIXED !</source>
-        <translation>¡NO MEZCLADO !</translation>
+        <translation>¡ARCHIVO NO MEZCLADO !</translation>
     </message>
 </context>
 <context>
