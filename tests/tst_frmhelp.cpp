@@ -6,9 +6,12 @@
 #include "windows/frmhelp.h"
 #include "windows/frmmain.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -82,6 +85,8 @@ private slots:
 
     void says_data();
     void says();
+    void readsLineByLine();
+    void tabReachesClose();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -351,6 +356,79 @@ void TestFrmHelp::says()
     QVERIFY(browser->isReadOnly());
     const QString shown = browser->toPlainText().simplified();
     QVERIFY2(shown.contains(text), qPrintable(text));
+}
+
+// A screen reader reads the help where the caret is: each Down moves the
+// caret to the next line as the window breaks the text, and the accessible
+// text gives that line there. Typing changes nothing.
+void TestFrmHelp::readsLineByLine()
+{
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("txtHelp"));
+    QVERIFY(browser);
+    QTRY_COMPARE(QApplication::focusWidget(), browser);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(browser);
+    QVERIFY(accessible);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->cursorPosition(), 0);
+
+    // Where each line starts, as the layout broke them.
+    QList<int> starts;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            starts.append(block.position() + block.layout()->lineAt(i).textStart());
+    QVERIFY2(starts.size() > 30, qPrintable(QString::number(starts.size())));
+
+    for (qsizetype line = 0; line < starts.size(); ++line) {
+        const QString where = QStringLiteral("line %1").arg(line + 1);
+        QCOMPARE(text->cursorPosition(), starts[line]);
+        int start = -1, end = -1;
+        const QString said =
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, starts[line]);
+        if (line + 1 < starts.size())
+            QVERIFY2(end == starts[line + 1] || end + 1 == starts[line + 1], qPrintable(where));
+        QCOMPARE(said, text->text(start, end));
+        QVERIFY2(!said.trimmed().isEmpty(), qPrintable(where));
+        QTest::keyClick(browser, Qt::Key_Down);
+    }
+    // Up goes back a line at a time.
+    QTest::keyClick(browser, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(text->cursorPosition(), 0);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(browser, Qt::Key_Up);
+    QCOMPARE(text->cursorPosition(), starts[1]);
+
+    const QString before = browser->toPlainText();
+    QTest::keyClicks(browser, QStringLiteral("x"));
+    QTest::keyClick(browser, Qt::Key_Delete);
+    QTest::keyClick(browser, Qt::Key_Backspace);
+    QCOMPARE(browser->toPlainText(), before);
+    QVERIFY(accessible->state().readOnly);
+}
+
+// From the text, Tab and Shift+Tab reach Close and come back; the keys that
+// move the caret do not keep the focus in the text.
+void TestFrmHelp::tabReachesClose()
+{
+    QPointer<frmHelp> help = openHelp();
+    QVERIFY(help);
+    auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("txtHelp"));
+    auto *close = help->findChild<QPushButton *>(QStringLiteral("cmdClose"));
+    QVERIFY(browser && close);
+    QTRY_COMPARE(QApplication::focusWidget(), browser);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), browser);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), close);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), browser);
 }
 
 QTEST_MAIN(TestFrmHelp)

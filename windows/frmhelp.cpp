@@ -51,6 +51,10 @@ frmHelp::frmHelp() : QDialog(nullptr)
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setAccessibleName(tr("Help"));
     txtHelp->setOpenLinks(false);
+    // A caret that the arrow keys move, as screen readers read by it line by
+    // line. Read-only, the text leaves Tab to go on to Close.
+    txtHelp->setTextInteractionFlags(txtHelp->textInteractionFlags() |
+                                     Qt::TextSelectableByKeyboard);
     txtHelp->setHtml(helpText());
 
     cmdClose = new QPushButton(tr("&Close"), this);
