@@ -1,4 +1,5 @@
 // The console program's system parts where the system is Windows.
+#include "host/systemreason.h"
 #include "platform.h"
 
 #include <cerrno>
@@ -41,20 +42,6 @@ bool isConsole(DWORD which)
 {
     DWORD mode = 0;
     return ::GetConsoleMode(::GetStdHandle(which), &mode) != 0;
-}
-
-// The system's own words for an error code, without the line break they end in.
-QString systemReason(DWORD code)
-{
-    wchar_t *text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    if (length == 0)
-        return QStringLiteral("Error %1").arg(code);
-    QString reason = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
-    ::LocalFree(text);
-    return reason;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "diskfiles.h"
 #include "fileblocks.h"
 #include "ownnames.h"
+#include "systemreason.h"
 
 #include <QCoreApplication>
 
@@ -41,31 +42,6 @@ constexpr qint64 claimedByte = 0x7FFFFFFFFFFFFFFELL;
 QString folderText()
 {
     return QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
-}
-
-// The system's own words for an error code, shaped as the other reasons are:
-// one line without a closing full stop. Not qt_error_string: it keeps the
-// full stop, and asks without FORMAT_MESSAGE_IGNORE_INSERTS, which a text
-// with places for inserts ("%1") needs.
-QString systemReason(DWORD code)
-{
-    if (code == NO_ERROR)
-        return {};
-    wchar_t *text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    QString reason = length != 0 ? QString::fromWCharArray(text, length).simplified() : QString();
-    ::LocalFree(text);
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return reason.isEmpty() ? QCoreApplication::translate("DiskFiles", "System error %1").arg(code)
-                            : reason;
-}
-
-QString lastSystemReason()
-{
-    return systemReason(::GetLastError());
 }
 
 // The answers that say a name is not there, as opposed to not reachable.

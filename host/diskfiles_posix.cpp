@@ -2,6 +2,7 @@
 #include "fileblocks.h"
 #include "filenames.h"
 #include "ownnames.h"
+#include "systemreason.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,17 +34,6 @@ namespace
 
 // Permission bits: owner, group and others. Set-id bits are never copied.
 constexpr mode_t permissionBits = 0777;
-
-// The system's own words for an error number, as the messages show them.
-QString systemReason(int code)
-{
-    return code != 0 ? qt_error_string(code) : QString();
-}
-
-QString lastSystemReason()
-{
-    return systemReason(errno);
-}
 
 // Closes a descriptor that was only read: nothing can be lost at its close.
 void closeUnwritten(int &handle)
