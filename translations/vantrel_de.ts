@@ -114,6 +114,14 @@
         <source>cannot read the password from the terminal</source>
         <translation>das Passwort kann nicht vom Terminal gelesen werden</translation>
     </message>
+    <message>
+        <source>no console to ask the password on: give --password-file FILE (- for standard input)</source>
+        <translation>keine Konsole, um nach dem Passwort zu fragen: --password-file DATEI angeben (- für die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>cannot read the password from the console</source>
+        <translation>das Passwort kann nicht von der Konsole gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>
@@ -276,6 +284,10 @@ weitere Datei und beendet das Programm.
     <message>
         <source>  pass %1 of %2  </source>
         <translation>  Durchgang %1 von %2  </translation>
+    </message>
+    <message>
+        <source>No: there is no console to ask on; in a script, answer with --yes or --no</source>
+        <translation>Nein: es gibt keine Konsole für die Frage; in einem Skript mit --yes oder --no antworten</translation>
     </message>
 </context>
 <context>

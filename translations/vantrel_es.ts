@@ -114,6 +114,14 @@
         <source>cannot read the password from the terminal</source>
         <translation>no se puede leer la contraseña del terminal</translation>
     </message>
+    <message>
+        <source>no console to ask the password on: give --password-file FILE (- for standard input)</source>
+        <translation>no hay consola donde pedir la contraseña: indique --password-file ARCHIVO (- para la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>cannot read the password from the console</source>
+        <translation>no se puede leer la contraseña de la consola</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>
@@ -273,6 +281,10 @@ programa.
     <message>
         <source>  pass %1 of %2  </source>
         <translation>  pasada %1 de %2  </translation>
+    </message>
+    <message>
+        <source>No: there is no console to ask on; in a script, answer with --yes or --no</source>
+        <translation>No: no hay consola donde preguntar; en un script, responda con --yes o --no</translation>
     </message>
 </context>
 <context>

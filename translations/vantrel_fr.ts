@@ -114,6 +114,14 @@
         <source>cannot read the password from the terminal</source>
         <translation>impossible de lire le mot de passe sur le terminal</translation>
     </message>
+    <message>
+        <source>no console to ask the password on: give --password-file FILE (- for standard input)</source>
+        <translation>aucune console pour demander le mot de passe : indiquez --password-file FICHIER (- pour l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>cannot read the password from the console</source>
+        <translation>impossible de lire le mot de passe sur la console</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>
@@ -275,6 +283,10 @@ autre fichier et termine le programme.
     <message>
         <source>  pass %1 of %2  </source>
         <translation>  passe %1 sur %2  </translation>
+    </message>
+    <message>
+        <source>No: there is no console to ask on; in a script, answer with --yes or --no</source>
+        <translation>Non : aucune console où poser la question ; dans un script, répondez avec --yes ou --no</translation>
     </message>
 </context>
 <context>

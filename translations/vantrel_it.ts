@@ -114,6 +114,14 @@
         <source>cannot read the password from the terminal</source>
         <translation>impossibile leggere la password dal terminale</translation>
     </message>
+    <message>
+        <source>no console to ask the password on: give --password-file FILE (- for standard input)</source>
+        <translation>nessuna console su cui chiedere la password: indica --password-file FILE (- per lo standard input)</translation>
+    </message>
+    <message>
+        <source>cannot read the password from the console</source>
+        <translation>impossibile leggere la password dalla console</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>
@@ -273,6 +281,10 @@ e terminano il programma.
     <message>
         <source>  pass %1 of %2  </source>
         <translation>  passata %1 di %2  </translation>
+    </message>
+    <message>
+        <source>No: there is no console to ask on; in a script, answer with --yes or --no</source>
+        <translation>No: non c&apos;è una console su cui chiedere; in uno script, rispondi con --yes o --no</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,14 @@
         <source>cannot read the password from the terminal</source>
         <translation>não é possível ler a senha do terminal</translation>
     </message>
+    <message>
+        <source>no console to ask the password on: give --password-file FILE (- for standard input)</source>
+        <translation>nenhum console onde pedir a senha: informe --password-file ARQUIVO (- para a entrada padrão)</translation>
+    </message>
+    <message>
+        <source>cannot read the password from the console</source>
+        <translation>não é possível ler a senha do console</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>
@@ -273,6 +281,10 @@ encerra o programa.
     <message>
         <source>  pass %1 of %2  </source>
         <translation>  passada %1 de %2  </translation>
+    </message>
+    <message>
+        <source>No: there is no console to ask on; in a script, answer with --yes or --no</source>
+        <translation>Não: não há console onde perguntar; em um script, responda com --yes ou --no</translation>
     </message>
 </context>
 <context>
