@@ -11,7 +11,7 @@ include_guard(GLOBAL)
 
 set(_vantrel_changelog_source ${CMAKE_CURRENT_LIST_DIR}/changelogtool)
 set(_vantrel_changelog_build ${CMAKE_BINARY_DIR}/changelog-tool)
-set(_vantrel_changelog_tool ${_vantrel_changelog_build}/vantrel_changelog)
+set(VANTREL_CHANGELOG_TOOL ${_vantrel_changelog_build}/vantrel_changelog)
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${_vantrel_changelog_source}/CMakeLists.txt ${CMAKE_CURRENT_LIST_DIR}/../dist/changelog.cpp)
 
@@ -32,7 +32,7 @@ _vantrel_run_or_fail("Building the changelog tool"
 # Runs the tool; its standard output goes to out, and what it says on error
 # ends the configuration.
 function(_vantrel_changelog out)
-    execute_process(COMMAND ${_vantrel_changelog_tool} ${ARGN} RESULT_VARIABLE result
+    execute_process(COMMAND ${VANTREL_CHANGELOG_TOOL} ${ARGN} RESULT_VARIABLE result
         OUTPUT_VARIABLE output ERROR_VARIABLE error)
     if(NOT result EQUAL 0)
         string(STRIP "${error}" error)
