@@ -79,14 +79,19 @@ bool readPasswordFile(const QString &path, Password &password)
     // A terminal would show the password as it is typed.
     const bool terminal = isTerminal(fd);
     SecretLine line(passwordLineCapacity);
-    const bool read = !terminal && line.readFrom(fd) == SecretLine::Outcome::Line;
+    const SecretLine::Outcome read = terminal ? SecretLine::Outcome::Failed : line.readTextFrom(fd);
     if (!fromStandardInput)
         closeDescriptor(fd);
     if (terminal) {
         tell(QCoreApplication::translate("Console", passwordSourceEchoes).arg(source));
         return false;
     }
-    if (!read) {
+    if (read == SecretLine::Outcome::NotText) {
+        tell(QCoreApplication::translate("Console",
+                                         "THE PASSWORD FILE IS NOT UTF-8 OR UTF-16 TEXT"));
+        return false;
+    }
+    if (read != SecretLine::Outcome::Line) {
         tell(QCoreApplication::translate("Console", "cannot read the password from %1: %2")
                  .arg(source, QString::fromLocal8Bit(std::strerror(line.error()))));
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace vantrel::cli
@@ -28,30 +29,225 @@ SecretLine::~SecretLine()
     clearMemory(bytes.data(), bytes.size());
 }
 
-SecretLine::Outcome SecretLine::readFrom(int fd)
+SecretLine::Read SecretLine::readByte(int fd, unsigned char &byte)
 {
-    clear();
-    bool endedByLineFeed = false;
+    char got = 0;
+    const std::ptrdiff_t count = readDescriptor(fd, &got, 1);
+    if (count < 0) {
+        lastError = errno;
+        return Read::Failed;
+    }
+    byte = static_cast<unsigned char>(got);
+    return count == 0 ? Read::End : Read::Byte;
+}
+
+SecretLine::Read SecretLine::readUntilLineFeed(int fd, bool &endedByLineFeed)
+{
+    endedByLineFeed = false;
     while (length < bytes.size()) {
-        char byte = 0;
-        const std::ptrdiff_t got = readDescriptor(fd, &byte, 1);
-        if (got < 0) {
-            lastError = errno;
-            clear();
-            return Outcome::Failed;
-        }
-        if (got == 0)
-            break;
+        unsigned char byte = 0;
+        const Read read = readByte(fd, byte);
+        if (read != Read::Byte)
+            return read;
         if (byte == '\n') {
             endedByLineFeed = true;
-            break;
+            return Read::Byte;
         }
-        bytes[length++] = byte;
+        bytes[length++] = static_cast<char>(byte);
     }
+    return Read::Byte;
+}
+
+void SecretLine::dropLineEnd(bool endedByLineFeed)
+{
     // A carriage return is a line ending only before a line feed; at the very
     // end of the input it belongs to the password.
     if (endedByLineFeed && length > 0 && bytes[length - 1] == '\r')
         bytes[--length] = 0;
+}
+
+SecretLine::Outcome SecretLine::readFrom(int fd)
+{
+    clear();
+    bool endedByLineFeed = false;
+    if (readUntilLineFeed(fd, endedByLineFeed) == Read::Failed) {
+        clear();
+        return Outcome::Failed;
+    }
+    dropLineEnd(endedByLineFeed);
+    return Outcome::Line;
+}
+
+SecretLine::Outcome SecretLine::readTextFrom(int fd)
+{
+    clear();
+    // The byte-order mark, if any, read a byte at a time: what turns out not
+    // to be one is the line's own start.
+    unsigned char first = 0;
+    Read read = readByte(fd, first);
+    if (read != Read::Byte)
+        return read == Read::Failed ? Outcome::Failed : Outcome::Line;
+    if (first == 0xFF || first == 0xFE) {
+        // Neither byte is ever in UTF-8: only UTF-16's mark starts so.
+        unsigned char second = 0;
+        read = readByte(fd, second);
+        if (read == Read::Failed)
+            return Outcome::Failed;
+        if (read == Read::End || second != (first ^ 0x01))
+            return Outcome::NotText;
+        return readUtf16(fd, first == 0xFE);
+    }
+    if (first == '\n')
+        return Outcome::Line;
+    bytes[length++] = static_cast<char>(first);
+    bool endedByLineFeed = false;
+    bool ended = false;
+    if (first == 0xEF) {
+        // UTF-8's mark, EF BB BF, is no part of the password: dropped as it
+        // is read, so that the line is not moved within its storage.
+        for (const unsigned char expected : {0xBB, 0xBF}) {
+            unsigned char byte = 0;
+            read = readByte(fd, byte);
+            if (read == Read::Failed) {
+                clear();
+                return Outcome::Failed;
+            }
+            ended = read == Read::End;
+            endedByLineFeed = read == Read::Byte && byte == '\n';
+            if (ended || endedByLineFeed)
+                break;
+            bytes[length++] = static_cast<char>(byte);
+            if (byte != expected)
+                break;
+        }
+        if (length == 3 && static_cast<unsigned char>(bytes[2]) == 0xBF &&
+            static_cast<unsigned char>(bytes[1]) == 0xBB)
+            clear();
+    }
+    if (!ended && !endedByLineFeed && readUntilLineFeed(fd, endedByLineFeed) == Read::Failed) {
+        clear();
+        return Outcome::Failed;
+    }
+    if (!isUtf8(!endedByLineFeed && length == bytes.size())) {
+        clear();
+        return Outcome::NotText;
+    }
+    dropLineEnd(endedByLineFeed);
+    return Outcome::Line;
+}
+
+bool SecretLine::isUtf8(bool cut) const
+{
+    // Unicode's UTF-8: no overlong forms, no surrogates, nothing past
+    // U+10FFFF. A line cut at the capacity may end inside a character, whose
+    // rest is past the cut. No zero byte either, which no text has, and
+    // which is how UTF-16 without its mark would pass for UTF-8.
+    std::size_t at = 0;
+    while (at < length) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        std::size_t extra = 0;
+        char32_t character = 0;
+        char32_t least = 0;
+        if (lead == 0)
+            return false;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+            character = lead & 0x1F;
+            least = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            character = lead & 0x0F;
+            least = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            character = lead & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        const std::size_t present = std::min(extra, length - at - 1);
+        for (std::size_t i = 1; i <= present; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            character = (character << 6) | (next & 0x3F);
+        }
+        if (present < extra)
+            return cut;
+        if (character < least || character > 0x10FFFF ||
+            (character >= 0xD800 && character <= 0xDFFF))
+            return false;
+        at += extra + 1;
+    }
+    return true;
+}
+
+SecretLine::Outcome SecretLine::readUtf16(int fd, bool bigEndian)
+{
+    // Two bytes for each unit, so that a shared input gives up no more than
+    // the line; each character is kept in UTF-8, as a console's line is.
+    enum class Unit { Read, End, Half, Failed };
+    const auto readUnit = [&](char16_t &unit) {
+        unsigned char pair[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const Read read = readByte(fd, pair[i]);
+            if (read == Read::Failed)
+                return Unit::Failed;
+            if (read == Read::End)
+                return i == 0 ? Unit::End : Unit::Half;
+        }
+        unit = static_cast<char16_t>(bigEndian ? pair[0] << 8 | pair[1] : pair[1] << 8 | pair[0]);
+        return Unit::Read;
+    };
+    bool endedByLineFeed = false;
+    bool text = true;
+    while (true) {
+        char16_t unit = 0;
+        Unit read = readUnit(unit);
+        if (read == Unit::Failed) {
+            clear();
+            return Outcome::Failed;
+        }
+        if (read == Unit::End)
+            break;
+        if (read == Unit::Half) {
+            text = false;
+            break;
+        }
+        if (unit == u'\n') {
+            endedByLineFeed = true;
+            break;
+        }
+        char32_t character = unit;
+        if (unit == 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) {
+            text = false; // no text has a zero, nor the second half of a pair alone
+            break;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            char16_t second = 0;
+            read = readUnit(second);
+            if (read == Unit::Failed) {
+                clear();
+                return Outcome::Failed;
+            }
+            if (read != Unit::Read || second < 0xDC00 || second > 0xDFFF) {
+                text = false;
+                break;
+            }
+            character = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(second) - 0xDC00);
+        }
+        if (!append(character))
+            break; // cut at the capacity
+    }
+    if (!text) {
+        clear();
+        return Outcome::NotText;
+    }
+    dropLineEnd(endedByLineFeed);
     return Outcome::Line;
 }
 

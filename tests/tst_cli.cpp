@@ -23,6 +23,8 @@ private slots:
     void layerQuestions();
     void passwordSources_data();
     void passwordSources();
+    void passwordFileEncodings_data();
+    void passwordFileEncodings();
     void unusablePassword_data();
     void unusablePassword();
     void longestPassword_data();
@@ -388,6 +390,101 @@ void TestCli::passwordSources()
     QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(bytes, key));
 }
 
+namespace
+{
+
+// The text in UTF-16 with its byte-order mark, as Notepad saves "Unicode".
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar unit : text) {
+        const char high = static_cast<char>(unit.unicode() >> 8);
+        const char low = static_cast<char>(unit.unicode() & 0xff);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TestCli::passwordFileEncodings_data()
+{
+    QTest::addColumn<bool>("standardInput");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QByteArray>("key"); // the password's Windows-1252 bytes; none: not text
+
+    struct Encoding {
+        const char *name;
+        QByteArray contents;
+        QByteArray key;
+    };
+    const QString password = QStringLiteral("S\u00e9cret \u20ac pass");
+    const QByteArray key("S\xe9"
+                         "cret \x80 pass");
+    const QList<Encoding> encodings{
+        // Read as the editor saved them, each to the same password.
+        {"UTF-8 without a byte-order mark", password.toUtf8() + "\r\n", key},
+        {"UTF-8 with its byte-order mark", "\xef\xbb\xbf" + password.toUtf8() + "\r\n", key},
+        {"UTF-16 little-endian with its mark", utf16(password + "\r\nsecond\r\n", false), key},
+        {"UTF-16 big-endian with its mark", utf16(password + "\n", true), key},
+        {"UTF-16 without a line ending", utf16(password, false), key},
+        // Neither UTF-8 nor UTF-16 with its mark.
+        {"Windows-1252, Notepad's ANSI",
+         "S\xe9"
+         "cret \x80 pass\r\n",
+         QByteArray()},
+        {"UTF-16 without its mark", utf16(password, false).mid(2), QByteArray()},
+        {"UTF-16 with an odd byte at the end", utf16(password, false) + 'x', QByteArray()},
+        {"UTF-16 with half of a surrogate pair",
+         utf16(QStringLiteral("ab") + QChar(0xd800) + QStringLiteral("c"), false), QByteArray()},
+        {"UTF-16 with the second half of a pair alone", utf16(QString(QChar(0xdc00)) + "ab", true),
+         QByteArray()},
+        {"a byte of UTF-16's mark alone",
+         "\xff"
+         "pass\n",
+         QByteArray()},
+        {"UTF-8 cut inside a character", "pass\xe2\x82\n", QByteArray()},
+        {"UTF-8 in an overlong form", "pass\xc0\xaf\n", QByteArray()},
+        {"UTF-8 of a surrogate", "pass\xed\xa0\x80\n", QByteArray()},
+        {"UTF-8 with a zero byte", QByteArray("pa\0ss\n", 6), QByteArray()},
+        {"UTF-16 with a zero character", utf16(QStringLiteral("pa") + QChar(0) + "ss", false),
+         QByteArray()},
+    };
+    for (bool standardInput : {false, true}) {
+        for (const Encoding &encoding : encodings)
+            QTest::addRow("%s, %s", standardInput ? "standard input" : "file", encoding.name)
+                << standardInput << encoding.contents << encoding.key;
+    }
+}
+
+void TestCli::passwordFileEncodings()
+{
+    QFETCH(bool, standardInput);
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, key);
+
+    CliFixture cli(contents);
+    const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 25001);
+    cli.write(QStringLiteral("a.txt"), bytes);
+    const QString source = standardInput ? QStringLiteral("-") : cli.passwordFile;
+    const CliResult result = cli.run(
+        {QStringLiteral("mix"), QStringLiteral("--password-file"), source, QStringLiteral("a.txt")},
+        standardInput ? contents : QByteArray());
+
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    if (key.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(result.err),
+                 QStringLiteral("vantrel-cli: THE PASSWORD FILE IS NOT UTF-8 OR UTF-16 TEXT\n"));
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(cli.names(), QStringList{QStringLiteral("a.txt")});
+        return;
+    }
+    verifyPasswordUnseen(result, key);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(bytes, key));
+}
+
 void TestCli::germanDesktop_data()
 {
     QTest::addColumn<QByteArray>("password");
@@ -450,7 +547,6 @@ void TestCli::unusablePassword_data()
                                                 "(WINDOWS-1252) CHARACTERS\n");
     QTest::newRow("character outside Windows-1252")
         << QByteArray("pass \xe5\xaf\x86\xe7\xa0\x81\n") << cannotBeUsed;
-    QTest::newRow("bytes that are not UTF-8") << QByteArray("pass\xff\xfe\n") << cannotBeUsed;
     QTest::newRow("too long") << QByteArray(32768, 'p')
                               << "BAD PASS !\nTHE PASSWORD IS TOO LONG\nUSE 32767 CHARACTERS AT "
                                  "MOST\n";

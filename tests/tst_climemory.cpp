@@ -24,6 +24,23 @@ namespace
 {
 
 enum class Source { File, StandardInput, Terminal };
+enum class Encoding { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+
+QByteArray encoded(const QString &text, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return text.toUtf8();
+    if (encoding == Encoding::Utf8WithMark)
+        return "\xef\xbb\xbf" + text.toUtf8();
+    const bool big = encoding == Encoding::Utf16BigEndian;
+    QByteArray bytes = big ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar unit : text) {
+        const char high = static_cast<char>(unit.unicode() >> 8);
+        const char low = static_cast<char>(unit.unicode() & 0xff);
+        bytes.append(big ? high : low).append(big ? low : high);
+    }
+    return bytes;
+}
 
 // Windows-1252 characters that take two bytes in UTF-8 (Latin-1's upper half,
 // and a few of the page's own codes) or three (most of the page's own codes,
@@ -235,6 +252,7 @@ Ran runAsProcess(const QString &folder, const QStringList &arguments,
 } // namespace
 
 Q_DECLARE_METATYPE(Source)
+Q_DECLARE_METATYPE(Encoding)
 
 class TestCliMemory : public QObject
 {
@@ -251,6 +269,7 @@ void TestCliMemory::noPasswordLeftAtExit_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("passes");
     QTest::addColumn<QByteArray>("refusal"); // the message of a refused password, or none
+    QTest::addColumn<Encoding>("encoding");  // the password line's
 
     // One character is any byte of memory, and is looked for in none of its
     // forms: those rows run the same reading, conversions and clearing as
@@ -271,20 +290,30 @@ void TestCliMemory::noPasswordLeftAtExit_data()
                     QTest::addRow("%s, %d %s characters", from.name, length,
                                   multiByte ? "multi-byte" : "ASCII")
                         << from.source << passwordOf(length, multiByte) << from.passes
-                        << QByteArray();
+                        << QByteArray() << Encoding::Utf8;
+    // A line the program turns into UTF-8 as it reads it, or moves down
+    // over its mark.
+    for (const auto &[encoding, name] :
+         {std::pair{Encoding::Utf8WithMark, "UTF-8 with its mark"},
+          std::pair{Encoding::Utf16LittleEndian, "UTF-16 little-endian"},
+          std::pair{Encoding::Utf16BigEndian, "UTF-16 big-endian"}})
+        for (const int length : {460, 32767})
+            QTest::addRow("password file in %s, %d multi-byte characters", name, length)
+                << Source::File << passwordOf(length, true) << QStringLiteral("1") << QByteArray()
+                << encoding;
 
     // The check refuses them, and the run never makes a key of its own: the
     // check's own copies are all there is.
     for (const auto &from : {sources[0], sources[1]}) {
         QTest::addRow("%s, refused as too long: 100,000 ASCII characters", from.name)
             << from.source << passwordOf(100000, false) << from.passes
-            << QByteArray("THE PASSWORD IS TOO LONG");
+            << QByteArray("THE PASSWORD IS TOO LONG") << Encoding::Utf8;
         QTest::addRow("%s, refused as too long: 100 KB of multi-byte characters", from.name)
             << from.source << passwordOf(68000, true) << from.passes
-            << QByteArray("THE PASSWORD IS TOO LONG");
+            << QByteArray("THE PASSWORD IS TOO LONG") << Encoding::Utf8;
         QTest::addRow("%s, refused for a character the code page lacks, at its end", from.name)
             << from.source << passwordOf(4096, true) + QChar(0x0151) << from.passes
-            << QByteArray("THE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED");
+            << QByteArray("THE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED") << Encoding::Utf8;
     }
 }
 
@@ -294,8 +323,9 @@ void TestCliMemory::noPasswordLeftAtExit()
     QFETCH(QString, password);
     QFETCH(QString, passes);
     QFETCH(QByteArray, refusal);
+    QFETCH(Encoding, encoding);
 
-    const QByteArray line = password.toUtf8() + '\n';
+    const QByteArray line = encoded(password + u'\n', encoding);
     CliFixture cli(line);
     const QStringList files{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                             QStringLiteral("c.txt")};
