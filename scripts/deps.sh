@@ -54,14 +54,15 @@ vantrel_packages=(
 )
 # The Windows programs, cross-built and tested under Wine (scripts/test-windows):
 # the compilers, Wine and its fonts, the host Qt tools and Debian's qt6-base
-# source build (dpkg-dev unpacks it, ninja builds it), the installer, and
-# icoutils for the programs' icon. (CPack writes the zip itself.)
+# source build (dpkg-dev unpacks it, ninja builds it), the installer,
+# icoutils for the programs' icon and resources, and xmllint for their
+# manifests. (CPack writes the zip itself.)
 if [ -n "${VANTREL_WITH_WINDOWS:-}" ]; then
     vantrel_packages+=(
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         wine64 fonts-wine
         qt6-base-dev-tools ninja-build dpkg-dev xz-utils
-        nsis icoutils
+        nsis icoutils libxml2-utils
     )
 fi
 # A list of its own, for the script's test.
