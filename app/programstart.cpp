@@ -3,6 +3,7 @@
 #include "callerconsole.h"
 #include "commandline.h"
 #include "host/filenames.h"
+#include "host/localenotice.h"
 #include "host/translations.h"
 #include "programsignals.h"
 #include "windows/frmmain.h"
@@ -50,6 +51,7 @@ frmMain::StartDirection windowDirection(StartRequest::Direction direction)
 int runProgram(int argc, char *argv[])
 {
     setUpProgramSignals();
+    leaveOutLocaleNotice();
     // Help, version and usage errors need no display, so they come first.
     const QStringList arguments = programArguments(argc, argv);
     StartRequest request = readCommandLine(arguments);

@@ -8,6 +8,7 @@
 
 #include "engine/mixengine.h"
 #include "host/filenames.h"
+#include "host/localenotice.h"
 #include "host/systemclock.h"
 #include "host/translations.h"
 
@@ -207,6 +208,7 @@ int vantrel::cli::runProgram(int argc, char *argv[])
 {
     if (!prepareStandardStreams())
         return exitUsage;
+    leaveOutLocaleNotice();
     // Carries the translations; it takes nothing from the arguments.
     QCoreApplication application(argc, argv);
     installTranslations(translationFolders(QStringLiteral(VANTREL_TRANSLATIONS)));
