@@ -23,10 +23,23 @@ offered() {
         "$1" "${completions[@]}" 2>"$folder/said"
 }
 
+# The candidates that begin with the word being completed (the line's last).
+# Fish 4 also offers those in which the word's letters merely come in order
+# ("--d" offers --password-file): which of the program's candidates a word
+# matches is fish's own choice, and the same for every command.
+matching() {
+    local word=$1 candidate
+    while IFS= read -r candidate; do
+        if [[ $candidate == "$word"* ]]; then
+            printf '%s\n' "$candidate"
+        fi
+    done
+}
+
 # Checks the candidates offered, sorted and joined by "|".
 expect() {
     local wanted=$1 line=$2 got
-    got=$(offered "$line" | cut -f1 | sort | paste -sd '|')
+    got=$(offered "$line" | cut -f1 | matching "${line##* }" | sort | paste -sd '|')
     if [ -s "$folder/said" ]; then
         echo "FAIL: $line -> fish said: $(cat "$folder/said")"
         failures=$((failures + 1))
