@@ -360,6 +360,24 @@ bool moveWithoutReplacing(const RunFolder &folder, const QByteArray &from, const
            ::renameat(folder.handle, from.constData(), folder.handle, to.constData()) == 0;
 }
 
+// Moves name to a name of the program's own of the kind given in the
+// folder, without replacing anything; the new name, or nothing with errno set.
+std::optional<QByteArray> moveAside(const RunFolder &folder, const QByteArray &name,
+                                    const QByteArray &kind = removalKind)
+{
+    // A file kept aside goes where no run looks for files to remove.
+    const int attempts = kind == keptKind ? ownNameAttempts : ownNameSlots;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QByteArray aside = kind == keptKind ? ownName(kind) : slotIn(folder, kind, attempt);
+        if (moveWithoutReplacing(folder, name, aside))
+            return aside;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
 // An output is written to a file with no name (or, where the file system has
 // no such files, a temporary name) in the final name's folder, readable by
 // its owner alone. Only a commit that has written, synced and closed it gives
@@ -615,13 +633,46 @@ private:
         return fail(reason);
     }
 
+    // Moves the output over the older file, where the file system has no
+    // exchange. Where it refuses a move over a file too (FAT under Debian 13's
+    // FUSE), the older file is moved aside under a name of the program's own,
+    // as a removal moves its file, checked, and removed once the output has
+    // the name; a newcomer, or the older file when the output cannot move in,
+    // goes back. A run killed between leaves both under the program's own
+    // names, for the next run to remove: the input that makes the output is
+    // still there.
     bool moveTemporary()
     {
         if (::renameat(folder->handle, temporaryName.constData(), folder->handle,
-                       finalName.constData()) != 0)
+                       finalName.constData()) == 0) {
+            temporaryName.clear();
+            return true;
+        }
+        if (errno != EEXIST)
             return fail(lastSystemReason());
-        temporaryName.clear();
-        return true;
+        const std::optional<QByteArray> aside = moveAside(*folder, finalName);
+        if (!aside)
+            return errno == ENOENT ? placeNew() : fail(lastSystemReason());
+        struct stat out {
+        };
+        QString reason;
+        if (::fstatat(folder->handle, aside->constData(), &out, AT_SYMLINK_NOFOLLOW) != 0)
+            reason = lastSystemReason();
+        else if (!sameNode(out, noted))
+            reason = nameTakenReason();
+        else if (!moveWithoutReplacing(*folder, temporaryName, finalName))
+            reason = errno == EEXIST ? nameTakenReason() : lastSystemReason();
+        else {
+            temporaryName.clear();
+            ::unlinkat(folder->handle, aside->constData(), 0);
+            return true;
+        }
+        if (!moveWithoutReplacing(*folder, *aside, finalName)) {
+            const std::optional<QByteArray> kept = moveAside(*folder, *aside, keptKind);
+            reason += QStringLiteral("; %1 is kept as %2")
+                          .arg(fileNameText(finalName), fileNameText(kept.value_or(*aside)));
+        }
+        return fail(reason);
     }
 
     // Drops an output that was not committed: nothing of it stays.
@@ -689,24 +740,6 @@ private:
     FileIdentity placedIdentity;
     WriteGather gather;
 };
-
-// Moves name to a name of the program's own of the kind given in the
-// folder, without replacing anything; the new name, or nothing with errno set.
-std::optional<QByteArray> moveAside(const RunFolder &folder, const QByteArray &name,
-                                    const QByteArray &kind = removalKind)
-{
-    // A file kept aside goes where no run looks for files to remove.
-    const int attempts = kind == keptKind ? ownNameAttempts : ownNameSlots;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const QByteArray aside = kind == keptKind ? ownName(kind) : slotIn(folder, kind, attempt);
-        if (moveWithoutReplacing(folder, name, aside))
-            return aside;
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-    errno = EEXIST;
-    return std::nullopt;
-}
 
 // The path of the file a descriptor has open, as the system resolved it.
 QString openedPath(int handle)
