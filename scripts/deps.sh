@@ -40,6 +40,9 @@ vantrel_packages=(
     shared-mime-info
     qt6-base-private-dev
     openbox
+    # The password box on a session's own accessibility bus, read with the
+    # AT-SPI bindings screen readers use.
+    dbus-bin dbus-daemon at-spi2-core gir1.2-atspi-2.0
     # The default program a desktop's lookup gives for each file type.
     xdg-utils
     # Nautilus' extension, loaded as Nautilus loads it: Debian's Python with
