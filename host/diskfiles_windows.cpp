@@ -236,21 +236,6 @@ OVERLAPPED at(qint64 offset)
     return position;
 }
 
-// The program's own names are ASCII, as the other systems' are: a name with
-// any other letter is none of them.
-QString ownNameText(const QByteArray &name)
-{
-    return QString::fromLatin1(name);
-}
-
-bool isOwnNameLeftByARun(const QString &name)
-{
-    for (const QChar letter : name)
-        if (letter.unicode() > 0x7F)
-            return false;
-    return isLeftByARun(name.toLatin1());
-}
-
 // The path the system gives for the file a handle has open, in the form a
 // user writes: "\\?\" is dropped, and "\\?\UNC\" goes back to "\\".
 QString finalPathOf(HANDLE handle)
@@ -449,14 +434,14 @@ void removeLeftByRuns(RunFolder &folder)
         return;
     folder.cleaned = true;
     WIN32_FIND_DATAW found{};
-    const std::wstring pattern = folder.pathOf(QStringLiteral(".vantrel-*"));
+    const std::wstring pattern = folder.pathOf(ownNamePattern());
     HANDLE listing = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
                                         FindExSearchNameMatch, nullptr, 0);
     if (listing == INVALID_HANDLE_VALUE)
         return;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
-        if (!isOwnNameLeftByARun(name) ||
+        if (!isLeftByARun(name) ||
             (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
             continue;
         // A link is opened as itself, so only the link could go.
@@ -746,8 +731,9 @@ private:
 
     bool createNamed()
     {
-        for (int attempt = 0; attempt < ownNameAttempts; ++attempt) {
-            const std::wstring candidate = folder->pathOf(ownNameText(ownName(temporaryKind)));
+        for (int slot = 0; slot < ownNameSlots; ++slot) {
+            const std::wstring candidate = folder->pathOf(QString::fromLatin1(
+                slotName(temporaryKind, folder->opened.device, folder->opened.file, slot)));
             // Not hidden by its attributes: they would go with the file to
             // its final name, and taking them off is one more step that can
             // fail between a complete output and its name.

@@ -154,6 +154,19 @@ QByteArray slotName(const QByteArray &kind, quint64 device, quint64 folder, int 
     return ownPrefix + random + checkLetters(random) + kind;
 }
 
+QString ownNamePattern()
+{
+    return QString::fromLatin1(ownPrefix) + u'*';
+}
+
+bool isLeftByARun(QStringView name)
+{
+    for (const QChar letter : name)
+        if (letter.unicode() > 0x7F)
+            return false;
+    return isLeftByARun(name.toLatin1());
+}
+
 bool isLeftByARun(QByteArrayView name)
 {
     const qsizetype stem = ownPrefix.size() + randomLetters + 2;

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace vantrel
@@ -16,22 +18,31 @@ namespace vantrel
 inline const QByteArray temporaryKind = QByteArrayLiteral(".tmp"); // an output being written
 inline const QByteArray removalKind = QByteArrayLiteral(".del");   // a file being removed
 // A file whose removal was stopped after another file took its name: no run
-// ever removes it, and the message that stopped the run names it.
+// ever removes it, on any system, and the message that stopped the run names
+// it. Only a layer that moves a file aside to remove it makes one (POSIX);
+// one that deletes through the handle it checked (Windows) has nothing to
+// put back, but leaves such a file where it finds one, all the same.
 inline const QByteArray keptKind = QByteArrayLiteral(".kept");
 
-// Attempts at a fresh name before giving up on the folder.
+// Attempts at a fresh name of the kept kind before giving up on the folder.
 inline constexpr int ownNameAttempts = 100;
 
 // A fresh name of the kind given.
 QByteArray ownName(const QByteArray &kind);
 
 // The names a run of this user takes in one folder for a file being written
-// or removed, one per slot, tried in turn. Keyed with the user's secret and
-// the folder's identity, so no other user can tell them before they appear,
-// and few, so that a run finds what killed runs left by looking at each
-// name rather than listing a folder that others may have filled with names.
+// or removed, one per slot, tried in turn, on every system. Keyed with the
+// user's secret and the folder's identity (its device and number, as the
+// system gives them), so no other user can tell them before they appear, and
+// few, so that a run finds what killed runs left by looking at each name
+// rather than listing a folder that others may have filled with names.
 inline constexpr int ownNameSlots = 32;
 QByteArray slotName(const QByteArray &kind, quint64 device, quint64 folder, int slot);
+
+// The pattern of a folder listing that holds every such name, for a system
+// that finds what killed runs left by listing (Windows, where a stick's
+// folder has another identity than on the system that wrote it).
+QString ownNamePattern();
 
 // Whether name is one a run of this user made for a file being written or
 // removed, which a run killed in the middle leaves behind. The check letters
@@ -41,5 +52,8 @@ QByteArray slotName(const QByteArray &kind, quint64 device, quint64 folder, int 
 // examine; without the secret, a run's names are checked by this process's
 // own key and outlive it until removed by hand.
 bool isLeftByARun(QByteArrayView name);
+// The same for a name as text (UTF-16, as Windows lists them): the
+// program's names are ASCII, so a name with any other letter is none of them.
+bool isLeftByARun(QStringView name);
 
 } // namespace vantrel

@@ -9,6 +9,7 @@
 // program, arms itself from the variables each run is given.
 #include "diskruns.h"
 #include "host/fileblocks.h"
+#include "host/ownnames.h"
 #include "syscallfault/faultlibrary.h"
 
 #include <QProcess>
@@ -101,6 +102,8 @@ private slots:
     void lookalikeIsKept();
     void batchCleansEveryFolder_data();
     void batchCleansEveryFolder();
+    void slotNamesOfEitherSystemRemoved_data();
+    void slotNamesOfEitherSystemRemoved();
     void stickMixAndUnmix();
     void stickReplacesOlderLayer();
     void stickTakesLongestName();
@@ -653,6 +656,46 @@ void TestKilledRuns::batchCleansEveryFolder()
     for (const auto *folder : {first.get(), second.get()})
         QCOMPARE(readFixtureFile(folder->filePath(QStringLiteral("y.doc.MX1"))),
                  mixed(bytes, singleByteText(diskRunPassword).value()));
+}
+
+void TestKilledRuns::slotNamesOfEitherSystemRemoved_data()
+{
+    QTest::addColumn<Site>("site");
+    for (Site site : {Site::Unnamed, Site::Stick})
+        QTest::newRow(qPrintable(siteName(site))) << site;
+}
+
+// What a run killed on Windows leaves: its output under a slot's name, made
+// by the naming code both systems share for the folder's identity, and, as
+// a killed POSIX run leaves it, a file being removed. Both go at the next
+// run; a file kept after a stopped removal stays, as on Windows.
+void TestKilledRuns::slotNamesOfEitherSystemRemoved()
+{
+    QFETCH(Site, site);
+    if (skipWithoutStick(site))
+        QSKIP(qPrintable(stick.missing));
+    const auto folder = folderOn(site);
+    struct stat identity {
+    };
+    QVERIFY(::stat(QFile::encodeName(folder->path()).constData(), &identity) == 0);
+    const auto slot = [&](const QByteArray &kind, int number) {
+        return QString::fromLatin1(slotName(kind, static_cast<quint64>(identity.st_dev),
+                                            static_cast<quint64>(identity.st_ino), number));
+    };
+    const QString output = slot(temporaryKind, ownNameSlots - 1);
+    const QString removal = slot(removalKind, 0);
+    const QString kept = QString::fromLatin1(ownName(keptKind));
+    writeFixtureFile(folder->filePath(output), "a killed run's output");
+    writeFixtureFile(folder->filePath(removal), "a killed run's removal");
+    writeFixtureFile(folder->filePath(kept), "the user's file, kept");
+
+    const RunShape shape = diskRunShapes().at(0);
+    writeFixtureFile(folder->filePath(shape.inputName()), shape.layerBytes(0));
+    const CliRun mix = run(site, folder->path(), mixArguments(shape, folder->path()));
+    QVERIFY2(mix.done(), qPrintable(mix.said()));
+    QCOMPARE(temporariesIn(folder->path()), QStringList());
+    QCOMPARE(readFixtureFile(folder->filePath(kept)), QByteArray("the user's file, kept"));
+    QCOMPARE(readFixtureFile(folder->filePath(shape.firstOutputName())), shape.layerBytes(1));
 }
 
 void TestKilledRuns::stickMixAndUnmix()

@@ -5,6 +5,7 @@
 // the temporaries of killed runs, and a really full disk (a small tmpfs that
 // the suite's fixture mounts as drive T: when run as root).
 #include "diskruns.h"
+#include "host/ownnames.h"
 #include "windowsreason.h"
 
 #include <QCoreApplication>
@@ -1242,6 +1243,10 @@ void TestWindowsDisk::temporariesOfOtherRuns_data()
         << "killed, another owner" << false;
     QTest::newRow("a live run's output stays and is committed") << "live" << false;
     QTest::newRow("a user's file that looks like one stays") << "look-alike" << false;
+    // A stick's folder has another identity on the system that wrote it:
+    // what a POSIX run killed there left is found by its name alone.
+    QTest::newRow("a killed POSIX run's file being removed is removed") << "POSIX removal" << true;
+    QTest::newRow("a file a POSIX run kept after a stopped removal stays") << "kept" << false;
 }
 
 void TestWindowsDisk::temporariesOfOtherRuns()
@@ -1255,6 +1260,11 @@ void TestWindowsDisk::temporariesOfOtherRuns()
     QProcess otherRun;
     if (other == u"look-alike") {
         fixture.write(QStringLiteral(".vantrel-abcdefghijzz.tmp"), "the user's own");
+    } else if (other == u"POSIX removal") {
+        // The slot a POSIX run names for a folder of device 2049, inode 131074.
+        fixture.write(QString::fromLatin1(slotName(removalKind, 2049, 131074, 0)), "removed");
+    } else if (other == u"kept") {
+        fixture.write(QString::fromLatin1(ownName(keptKind)), "the user's file, kept");
     } else {
         otherRun.start(QCoreApplication::applicationFilePath(),
                        {other == u"live" ? QStringLiteral("--leave-output-live")
