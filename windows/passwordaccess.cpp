@@ -249,20 +249,19 @@ QAccessibleInterface *maskedInterface(const QString &, QObject *object)
 }
 
 QAccessible::UpdateHandler handlerBefore = nullptr;
-void maskEvents(QAccessibleEvent *event);
 
 // To the handler installed before, or, where there was none, to the
-// platform's bridge, which updateAccessibility calls when no handler is
-// installed.
+// platform's bridge, which updateAccessibility calls while no handler is
+// installed. A handler installed since, which called this one, is put back.
 void pass(QAccessibleEvent *event)
 {
     if (handlerBefore) {
         handlerBefore(event);
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&maskEvents);
+    QAccessible::installUpdateHandler(installed);
 }
 
 template <typename Event> void passCopy(Event &copy, const QAccessibleTextCursorEvent &original)
