@@ -5,7 +5,7 @@
 # mix, a layer file opened through its type as Explorer opens it); the
 # uninstaller must then leave the prefix's files and registry as they were.
 # The zip must run from any folder. Each staged case is named where it runs.
-#   tst_windowsinstaller.sh BUILD_DIR SOURCE_DIR VERSION WINE OBJDUMP CPACK CMAKE
+#   tst_windowsinstaller.sh BUILD_DIR SOURCE_DIR VERSION WINE OBJDUMP CPACK CMAKE STYLE_DLL
 set -uo pipefail
 build=$1
 source=$2
@@ -14,6 +14,8 @@ wine=$4
 objdump=$5
 cpack=$6
 cmake=$7
+# Qt's Windows style plugin, whose name depends on the Qt version.
+style=$8
 wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 
 work=$(mktemp -d "$build/windowsinstaller.XXXXXX")
@@ -101,7 +103,8 @@ snapshot() {
     done
 }
 
-grep -v -e '^#' -e '^[[:space:]]*$' "$source/tests/windows_installed_files.txt" | LC_ALL=C sort \
+grep -v -e '^#' -e '^[[:space:]]*$' "$source/tests/windows_installed_files.txt" |
+    sed "s|^styles/STYLE_DLL\$|styles/$style|" | LC_ALL=C sort \
     >"$work/expected"
 { cat "$work/expected"; echo Uninstall.exe; } | LC_ALL=C sort >"$work/expected_installed"
 
@@ -178,7 +181,7 @@ fi
     fail "Apps & features does not list Vantrel $version"
 has_key 'HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Vantrel' &&
     fail "the uninstall entry is in the 32-bit registry"
-[ "$(reg_value 'HKCR\Vantrel.Layer\shell\open\command')" = "\"$program_dir\\vantrel.exe\" \"%1\"" ] ||
+[ "$(reg_value 'HKCR\Vantrel.Layer\shell\open\command')" = "\"$program_dir\\vantrel.exe\" --unmix \"%1\"" ] ||
     fail "layer files open with '$(reg_value 'HKCR\Vantrel.Layer\shell\open\command')'"
 [ "$(reg_value 'HKCR\Vantrel.Layer\DefaultIcon')" = "$program_dir\\vantrel.exe,0" ] ||
     fail "layer files have the icon '$(reg_value 'HKCR\Vantrel.Layer\DefaultIcon')'"
@@ -214,7 +217,9 @@ mixed=$(od -An -tx1 "$work/files/report.doc.MX1" 2>/dev/null | tr -d ' \n')
 [ "$mixed" = a9cb8209df72 ] || fail "report.doc.MX1 holds '$mixed', not a9cb8209df72"
 
 echo "== a layer file opened through its type"
-layer_file=$work/files/letter.txt.MX1
+# In lower case: the names do not tell the program the direction, the
+# association does.
+layer_file=$work/files/letter.txt.mx1
 printf 'Mixed?' >"$layer_file"
 # Wine's start opens a file as Explorer does, by the program its type names;
 # the log names every DLL that program loads, and from where. (A file it
@@ -238,10 +243,11 @@ else
     program=$(xprop -id "$window" _NET_WM_PID | sed -n 's/.* = \([0-9]*\)$/\1/p')
     mapfile -t command_line < <(tr '\0' '\n' <"/proc/$program/cmdline")
     if [ "${command_line[0]:-}" != "$program_dir\\vantrel.exe" ] ||
-        [ "${command_line[1]:-}" != "$(windows_path "$layer_file")" ]; then
+        [ "${command_line[1]:-}" != --unmix ] ||
+        [ "${command_line[2]:-}" != "$(windows_path "$layer_file")" ]; then
         fail "the layer file started '${command_line[*]}'"
     fi
-    for plugin in platforms\\qwindows.dll styles\\qwindowsvistastyle.dll; do
+    for plugin in platforms\\qwindows.dll "styles\\$style"; do
         grep -qF "Loaded L\"$(log_path "$program_dir\\$plugin")\"" "$work/loaddll.log" ||
             fail "the program did not load the installed $plugin"
     done
