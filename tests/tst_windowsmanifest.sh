@@ -55,7 +55,7 @@ for program in "$@"; do
         "8 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38" "8.1 1f676c76-80e1-4239-95bb-83d0f6d0da78" \
         "10-and-11 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"; do
         guid=${os#* }
-        count=$(value "count($supported[translate(@Id, 'ABCDEF', 'abcdef')='{$guid}'])")
+        count=$(value "count(${supported}[translate(@Id, 'ABCDEF', 'abcdef')='{$guid}'])")
         [ "$count" = 1 ] || fail "$name: Windows ${os%% *} is named $count times among the supported systems"
     done
 done
