@@ -78,7 +78,15 @@ wine_finished() {
 }
 # As Apps & features starts it: the uninstaller copies itself to the
 # temporary files and returns, and the copy does the work.
-uninstall() { "$wine" "$program_dir\\Uninstall.exe" /S && wine_finished; }
+uninstall() { uninstall_from "$program_dir"; }
+uninstall_from() { "$wine" "$1\\Uninstall.exe" /S && wine_finished; }
+# Into another folder, named as a user types it at the command prompt: /D=
+# takes the rest of the line, spaces and all, and no quotes.
+install_into() {
+    printf '@"%s" /S /D=%s\r\n@exit /b %%errorlevel%%\r\n' "$(windows_path "$installer")" "$1" \
+        >"$work/install.bat"
+    "$wine" cmd /c "$(windows_path "$work/install.bat")" >/dev/null 2>&1
+}
 # The next start of Windows, which removes what was left to it.
 restart_windows() { "$wine" wineboot -r >/dev/null 2>&1 && wine_finished; }
 # The folder's files against the list, by their paths in it.
@@ -308,6 +316,29 @@ install || fail "the install with the folder on the PATH failed"
 [ "$(system_path)" = "$already_path" ] || fail "the install added the folder again: '$(system_path)'"
 uninstall || fail "the uninstall with the folder on the PATH failed"
 [ "$(system_path)" = "$already_path" ] || fail "the uninstall took out an entry it had not added: '$(system_path)'"
+
+echo "== installed into folders it makes"
+# C:\Before was there; the install makes My Tools in it, and its own
+# folder in that. Installed again over itself, then uninstalled: both
+# folders it made go, the one that was there stays.
+before=$WINEPREFIX/drive_c/Before
+made=$before/My\ Tools
+made_dir='C:\Before\My Tools\Vantrel'
+mkdir "$before"
+install_into "$made_dir" || fail "the install into $made_dir failed (status $?)"
+[ -f "$made/Vantrel/vantrel.exe" ] || fail "the install put nothing into $made_dir"
+install_into "$made_dir" || fail "the second install into $made_dir failed (status $?)"
+uninstall_from "$made_dir" || fail "the uninstall from $made_dir failed"
+[ -e "$made" ] && fail "the uninstall left C:\\Before\\My Tools, which the install made: $(ls -A "$made")"
+[ -d "$before" ] || fail "the uninstall removed C:\\Before, which was there before the install"
+
+echo "== a user's file in a folder the install made"
+install_into "$made_dir" || fail "the install into $made_dir failed (status $?)"
+printf 'notes' >"$made/notes.txt"
+uninstall_from "$made_dir" || fail "the uninstall from $made_dir failed"
+[ -e "$made/Vantrel" ] && fail "the uninstall left $made_dir"
+[ -f "$made/notes.txt" ] || fail "the uninstall removed C:\\Before\\My Tools with the user's notes.txt in it"
+rm -rf "$before"
 
 echo "== the zip, unpacked into a folder of any name"
 portable="$work/unpacked here"
