@@ -197,12 +197,37 @@ public:
         }
     }
     void typeCtrlC() const { press(3, 'C', LEFT_CTRL_PRESSED); }
-    // Ctrl+Break for the program's group alone; false when the console
-    // cannot send it (Wine's cannot).
+    // Ctrl+Break for the program alone, as Windows' console delivers it: a
+    // thread of the program's started at the system's control routine, which
+    // calls the program's handlers. (GenerateConsoleCtrlEvent under Wine
+    // either refuses a process group, as Wine 8 does, or ends the group's
+    // processes itself without their handlers, as Wine 10 does.) False when
+    // the system has no such routine.
     bool sendCtrlBreak() const
     {
-        return ::GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT,
-                                          static_cast<DWORD>(program.processId()));
+        FARPROC routine = nullptr;
+        for (const wchar_t *library : {L"kernelbase.dll", L"kernel32.dll"})
+            if (const HMODULE module = ::GetModuleHandleW(library); module && !routine)
+                routine = ::GetProcAddress(module, "CtrlRoutine");
+        const DWORD access = PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION |
+                             PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE;
+        const HANDLE process =
+            ::OpenProcess(access, FALSE, static_cast<DWORD>(program.processId()));
+        if (!routine || !process) {
+            if (process)
+                ::CloseHandle(process);
+            return false;
+        }
+        // The system's libraries lie at the same address in every process.
+        const HANDLE thread = ::CreateRemoteThread(
+            process, nullptr, 0,
+            reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void (*)()>(routine)),
+            reinterpret_cast<LPVOID>(static_cast<ULONG_PTR>(CTRL_BREAK_EVENT)), 0, nullptr);
+        ::CloseHandle(process);
+        if (!thread)
+            return false;
+        ::CloseHandle(thread);
+        return true;
     }
 
     // Waits for the program to end; its exit code, or -1 when it did not end in time.
@@ -476,7 +501,7 @@ void TestCliConsole::controlEventAtAPrompt()
     if (!ctrlBreak)
         session.typeCtrlC();
     else if (!session.sendCtrlBreak())
-        QSKIP("This console sends no Ctrl+Break to a process group");
+        QSKIP("This system has no control routine to deliver Ctrl+Break with");
     QCOMPARE(session.finish(), controlExit);
 
     VERIFY_CONSOLE_AS_BEFORE(session);
@@ -511,7 +536,7 @@ void TestCliConsole::controlEventDuringRuns()
     if (!ctrlBreak)
         session.typeCtrlC();
     else if (!session.sendCtrlBreak())
-        QSKIP("This console sends no Ctrl+Break to a process group");
+        QSKIP("This system has no control routine to deliver Ctrl+Break with");
     QCOMPARE(session.finish(), controlExit);
 
     // Only complete layers: no temporary file, nothing cut short.
