@@ -212,11 +212,17 @@ void TestWindowMemory::noPasswordLeftAfterRun()
         QCOMPARE(answerer.titles(), QStringList{title});
     }
     QCOMPARE(QFileInfo(input + QStringLiteral(".MX") + passes).isFile(), !outputBlocked);
-    // The boxes keep the password for another run, and nothing else does.
+    // The boxes keep the password for another run, one copy each of their
+    // own characters, and nothing else does. While they were typed the count
+    // may show more: pieces the toolkit left in memory it freed as the texts
+    // grew (Qt 6.8 does), which later allocations write over.
+    QVERIFY2(typed.at(0) >= 2, qPrintable(QStringLiteral("typed: ") + described(typed)));
     QVERIFY(holdsPassword(pass) && holdsPassword(verify));
+    QList<int> boxesOnly(forms.size(), 0);
+    boxesOnly[0] = 2; // UTF-16LE, as QString holds them
     const QList<int> afterRun = copiesNow(QStringLiteral("after run"));
-    QVERIFY2(afterRun == typed, qPrintable(QStringLiteral("typed: %1; after the run: %2")
-                                               .arg(described(typed), described(afterRun))));
+    QVERIFY2(afterRun == boxesOnly, qPrintable(QStringLiteral("typed: %1; after the run: %2")
+                                                   .arg(described(typed), described(afterRun))));
 
     emptyByKeys(pass);
     emptyByKeys(verify);
