@@ -59,7 +59,7 @@ std::shared_future<void> fontSetup;
 std::shared_future<IconPictures> iconPictures;
 
 // The system's style, but a push button lower than its caption's line (the
-// picker button, 17 pixels high) keeps the line whole: the style's margins
+// Select button, 17 pixels high) keeps the line whole: the style's margins
 // give way, not the caption, which the label is clipped to, nor the access
 // key's underline below it.
 class CaptionLineStyle : public QProxyStyle
@@ -75,7 +75,7 @@ public:
     }
 
     // The common style lays the label out with its own contents rectangle,
-    // not this style's: the label's rectangle is widened here.
+    // not this style's: the label's is made as high as its line here.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
@@ -215,11 +215,9 @@ void fitCaptions(QWidget &window, const QList<std::pair<QWidget *, QString>> &la
         button->setStyle(captionLineStyle());
     if (designedFacePresent())
         return;
-    // Each candidate at the designed size first: a smaller size only where
-    // no face fits at it.
-    // The lines as high as the designed face's first, which the
-    // smallest controls were sized for; then only as wide. A smaller size
-    // only where no face fits at the designed one.
+    // Captions whose lines are no higher than the designed face's first,
+    // which the smallest controls were sized for; then captions only as
+    // wide. Each candidate at the designed size before any at a smaller one.
     const QStringList present = QFontDatabase::families();
     const int designed = captionFont().pixelSize();
     QList<QFont> faces;
