@@ -1,5 +1,6 @@
-// The disk layer: byte files on the machine the program runs on, one source
-// per system (diskfiles.cpp, diskfiles_windows.cpp).
+// The disk layer: byte files on the machine the program runs on. Its front,
+// the same on every system, is diskfiles.cpp; what each system does its own
+// way is in diskfiles_posix.cpp and diskfiles_windows.cpp (see disklayer.h).
 #pragma once
 
 #include "hostservices.h"

@@ -1,4 +1,6 @@
-#include "diskfiles.h"
+// The disk layer's POSIX side: descriptors, and calls relative to a folder
+// held open. The front the systems share is diskfiles.cpp.
+#include "disklayer.h"
 #include "fileblocks.h"
 #include "filenames.h"
 #include "ownnames.h"
@@ -35,23 +37,6 @@ namespace
 // Permission bits: owner, group and others. Set-id bits are never copied.
 constexpr mode_t permissionBits = 0777;
 
-// Closes a descriptor that was only read: nothing can be lost at its close.
-void closeUnwritten(int &handle)
-{
-    if (handle >= 0)
-        ::close(handle);
-    handle = -1;
-}
-
-// A descriptor opened only to read or to hold a file, closed as it goes.
-struct HeldFile {
-    explicit HeldFile(int handle) : handle(handle) {}
-    ~HeldFile() { closeUnwritten(handle); }
-    HeldFile(const HeldFile &) = delete;
-    HeldFile &operator=(const HeldFile &) = delete;
-    int handle;
-};
-
 qint64 nanoseconds(const struct timespec &time)
 {
     return static_cast<qint64>(time.tv_sec) * 1000000000 + time.tv_nsec;
@@ -67,7 +52,7 @@ FileIdentity identityOf(const struct stat &info)
 // Whether a descriptor and a name lead to the same file.
 bool sameNode(const struct stat &one, const struct stat &other)
 {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    return vantrel::sameNode(identityOf(one), identityOf(other));
 }
 
 // The folder and file parts of a path's bytes.
@@ -104,6 +89,28 @@ mode_t currentUmask()
 }
 
 } // namespace
+
+FileHandle noFile()
+{
+    return -1;
+}
+
+void closeUnwritten(FileHandle &handle)
+{
+    if (handle >= 0)
+        ::close(handle);
+    handle = -1;
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+bool isSeparator(QChar character)
+{
+    return character == u'/';
+}
 
 // A folder held by its descriptor: every file of a run is opened, named,
 // moved and removed through it, never through the folder's path, so a folder
@@ -232,10 +239,7 @@ public:
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            error =
-                S_ISDIR(info.st_mode)
-                    ? QCoreApplication::translate("DiskFiles", "The name is a folder, not a file")
-                    : QCoreApplication::translate("DiskFiles", "Not a plain file");
+            error = S_ISDIR(info.st_mode) ? folderNotFileReason() : notPlainFileReason();
             return false;
         }
         // The input the run checks is the file it claimed, not one put under
@@ -294,8 +298,7 @@ private:
                 return -1;
             }
             if (now == 0) {
-                error =
-                    QCoreApplication::translate("DiskFiles", "The file is shorter than expected");
+                error = shorterThanExpectedReason();
                 return -1;
             }
             got += now;
@@ -415,8 +418,7 @@ public:
             ::fstatat(folder->handle, finalName.constData(), &older, 0) != 0)
             older = noted;
         if (replacing && S_ISDIR(older.st_mode))
-            return fail(
-                QCoreApplication::translate("DiskFiles", "The name is a folder, not a file"));
+            return fail(folderNotFileReason());
         // As a copy gets its source's permissions; a file replaced was
         // perhaps made private since, and the new one is no more open.
         finalMode = replacing && !S_ISLNK(older.st_mode)
@@ -488,9 +490,7 @@ public:
 private:
     bool fail(const QString &reason)
     {
-        error =
-            reason.isEmpty() ? QCoreApplication::translate("DiskFiles", "Unknown error") : reason;
-        return false;
+        return failWith(error, reason);
     }
 
     // Marks the file as being written, on a descriptor of its own that stays
@@ -753,12 +753,6 @@ QString openedPath(int handle)
     return fileNameText(target);
 }
 
-// What a process's record of folders cleaned knows a folder by.
-std::pair<quint64, quint64> folderKey(const RunFolder &folder)
-{
-    return {static_cast<quint64>(folder.opened.st_dev), static_cast<quint64>(folder.opened.st_ino)};
-}
-
 // The run's folder when path lies in it, else that folder opened anew; null,
 // with error set, when it cannot be opened.
 std::shared_ptr<RunFolder> folderOfPath(const std::shared_ptr<RunFolder> &run,
@@ -770,18 +764,131 @@ std::shared_ptr<RunFolder> folderOfPath(const std::shared_ptr<RunFolder> &run,
     return RunFolder::open(folder, error);
 }
 
+// A file held for its removal by a descriptor: its name is moved aside to a
+// name of the program's own before the output is looked at, and the name
+// moved is removed only while it is still that file. While the file is
+// aside, a shared lock on it tells other runs that it is still being dealt
+// with; a run killed before the removal leaves it for the next run to remove.
+class PosixHeldForRemoval : public HeldForRemoval
+{
+public:
+    PosixHeldForRemoval(std::shared_ptr<RunFolder> folder, QByteArray named, int handle)
+        : folder(std::move(folder)), named(std::move(named)), held(handle)
+    {
+    }
+
+    bool hold(QString &reason)
+    {
+        struct stat found {
+        };
+        if (::fstat(held.handle, &found) != 0) {
+            reason = lastSystemReason();
+            return false;
+        }
+        before = identityOf(found);
+        names = found.st_nlink;
+        return true;
+    }
+
+    FileIdentity identity() const override { return before; }
+
+    bool setAside(bool &gone, QString &reason) override
+    {
+        struct stat name {
+        };
+        if (::fstatat(folder->handle, named.constData(), &name, AT_SYMLINK_NOFOLLOW) != 0) {
+            reason = lastSystemReason();
+            return false;
+        }
+        link = S_ISLNK(name.st_mode);
+        // A file another program holds locked is removed without the mark.
+        ::flock(held.handle, LOCK_SH | LOCK_NB);
+        aside = moveAside(*folder, named);
+        if (aside)
+            return true;
+        gone = errno == ENOENT;
+        if (!gone)
+            reason = lastSystemReason();
+        return false;
+    }
+
+    std::optional<FileIdentity> asideNow(QString &reason) override
+    {
+        struct stat found {
+        };
+        if (::fstatat(folder->handle, aside->constData(), &found, 0) != 0) {
+            reason = lastSystemReason();
+            return std::nullopt;
+        }
+        return identityOf(found);
+    }
+
+    bool removeNow(Remains &remains, QString &reason) override
+    {
+        if (::unlinkat(folder->handle, aside->constData(), 0) != 0) {
+            reason = lastSystemReason();
+            return false;
+        }
+        // The bytes stay where the link led, or under the file's other names.
+        if (link)
+            remains.linkTarget = openedPath(held.handle);
+        else if (names > 1)
+            remains.otherNames = static_cast<int>(names - 1);
+        return true;
+    }
+
+    QString putBack() override
+    {
+        if (!aside || moveWithoutReplacing(*folder, *aside, named))
+            return {};
+        const std::optional<QByteArray> kept = moveAside(*folder, *aside, keptKind);
+        return QStringLiteral(" as %1").arg(fileNameText(kept.value_or(*aside)));
+    }
+
+private:
+    std::shared_ptr<RunFolder> folder;
+    QByteArray named;
+    HeldFile held;
+    FileIdentity before;
+    nlink_t names = 0;
+    bool link = false;
+    std::optional<QByteArray> aside;
+};
+
 } // namespace
 
-DiskFiles::DiskFiles() = default;
-DiskFiles::~DiskFiles() = default;
-
-bool DiskFiles::beginRun(const QString &input)
+std::shared_ptr<RunFolder> folderOfPath(const std::shared_ptr<RunFolder> &run, const QString &path,
+                                        QString &error)
 {
-    endRun();
+    return folderOfPath(run, fileNameBytes(path), error);
+}
+
+bool stillNamed(const RunFolder &folder, QString &error)
+{
+    return folder.stillNamed(error);
+}
+
+std::pair<quint64, quint64> folderKey(const RunFolder &folder)
+{
+    return {static_cast<quint64>(folder.opened.st_dev), static_cast<quint64>(folder.opened.st_ino)};
+}
+
+bool isCleaned(const RunFolder &folder)
+{
+    return folder.cleaned;
+}
+
+void markCleaned(RunFolder &folder, bool cleaned)
+{
+    folder.cleaned = cleaned;
+}
+
+bool claimInput(const QString &input, std::shared_ptr<RunFolder> &claimed, QString &error)
+{
     const QByteArray path = fileNameBytes(input);
     if (path.isEmpty())
         return true; // the input check says what is wrong
-    std::shared_ptr<RunFolder> folder = RunFolder::open(folderOf(path), lastError);
+    std::shared_ptr<RunFolder> folder = RunFolder::open(folderOf(path), error);
     if (!folder)
         return false;
     // The claim is a lock on the input itself, which another run's claim
@@ -795,14 +902,13 @@ bool DiskFiles::beginRun(const QString &input)
     folder->claim = ::openat(folder->handle, folder->input.constData(),
                              O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (folder->claim < 0) {
-        lastError = lastSystemReason();
+        error = lastSystemReason();
         return false;
     }
     // Where the file system takes no such lock the descriptor stays, unlocked,
     // so that the input is still the file checked here.
     if (::flock(folder->claim, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        lastError = QCoreApplication::translate(
-            "DiskFiles", "Another run of the program is working on this file");
+        error = anotherRunReason();
         return false;
     }
     // A file removed or replaced before the lock took is not the input.
@@ -810,170 +916,76 @@ bool DiskFiles::beginRun(const QString &input)
     };
     if (::fstat(folder->claim, &folder->claimed) != 0 ||
         ::fstatat(folder->handle, folder->input.constData(), &named, 0) != 0) {
-        lastError = lastSystemReason();
+        error = lastSystemReason();
         return false;
     }
     if (!sameNode(named, folder->claimed)) {
-        lastError = changedWhileReadReason();
+        error = changedWhileReadReason();
         return false;
     }
-    // What killed runs left is removed once per folder in a process, not
-    // once per run: that is enough for what the removal is for (the names
-    // and the space killed runs hold), no run depends on it, and a batch
-    // would otherwise look for it once per file. What a run killed meanwhile
-    // leaves, the next process removes.
-    folder->cleaned = cleanedFolders.contains(folderKey(*folder));
-    run = std::move(folder);
+    claimed = std::move(folder);
     return true;
 }
 
-void DiskFiles::endRun()
+std::unique_ptr<InputFile> openInput(std::shared_ptr<RunFolder> folder, const QString &path,
+                                     QString &error)
 {
-    if (run && run->cleaned)
-        cleanedFolders.insert(folderKey(*run));
-    run.reset();
-}
-
-std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
-{
-    if (path.isEmpty()) {
-        lastError = QCoreApplication::translate("DiskFiles", "No file named");
-        return nullptr;
-    }
-    const QByteArray bytes = fileNameBytes(path);
-    if (nameOf(bytes).isEmpty()) {
-        lastError = QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
-        return nullptr;
-    }
-    std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, lastError);
-    if (!folder)
-        return nullptr;
-    auto file = std::make_unique<DiskInputFile>(std::move(folder), nameOf(bytes));
+    auto file = std::make_unique<DiskInputFile>(std::move(folder), nameOf(fileNameBytes(path)));
     if (!file->open()) {
-        lastError = file->errorString();
+        error = file->errorString();
         return nullptr;
     }
     return file;
 }
 
-std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permissions)
+std::unique_ptr<OutputFile> openOutput(std::shared_ptr<RunFolder> folder, const QString &path,
+                                       int permissions, QString &error)
 {
-    if (path.isEmpty() || path.endsWith(separator())) {
-        lastError = QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
-        return nullptr;
-    }
-    const QByteArray bytes = fileNameBytes(path);
-    std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, lastError);
-    if (!folder)
-        return nullptr;
-    auto file = std::make_unique<DiskOutputFile>(std::move(folder), nameOf(bytes), permissions);
+    auto file = std::make_unique<DiskOutputFile>(std::move(folder), nameOf(fileNameBytes(path)),
+                                                 permissions);
     if (!file->open()) {
-        lastError = file->errorString();
+        error = file->errorString();
         return nullptr;
     }
     return file;
 }
 
-bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const QString &output,
-                       const FileIdentity &written, Remains &remains)
+bool holdForRemoval(const std::shared_ptr<RunFolder> &folder, const QString &path,
+                    const std::shared_ptr<RunFolder> &run, std::unique_ptr<HeldForRemoval> &held,
+                    QString &reason)
 {
-    // The file under the name is opened and checked, then the name is moved
-    // aside, and only if the name moved is still that file is it removed:
-    // another program's file put under the name between a check and a
-    // removal would otherwise go instead. Only the system's own answer tells
-    // that a file is gone. While the file is aside, a shared lock on it tells
-    // other runs that it is still being dealt with; a run killed before the
-    // removal leaves it for the next run to remove.
-    const auto failWith = [this](const QString &reason) {
-        lastError = reason;
+    Q_UNUSED(run); // a POSIX claim holds no name
+    const QByteArray named = nameOf(fileNameBytes(path));
+    const int handle =
+        ::openat(folder->handle, named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (handle < 0 && errno == ENOENT)
+        return true;
+    if (handle < 0) {
+        reason = lastSystemReason();
         return false;
-    };
-    remains = Remains();
-    const QString changed =
-        QCoreApplication::translate("DiskFiles", "The file changed during the run; it was kept");
-    const QByteArray bytes = fileNameBytes(path);
-    const std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, lastError);
+    }
+    auto file = std::make_unique<PosixHeldForRemoval>(folder, named, handle);
+    if (!file->hold(reason))
+        return false;
+    held = std::move(file);
+    return true;
+}
+
+bool identifyOutput(const std::shared_ptr<RunFolder> &run, const QString &output,
+                    FileIdentity &identity, QString &reason)
+{
+    const QByteArray bytes = fileNameBytes(output);
+    const std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, reason);
     if (!folder)
         return false;
-    QString folderChanged;
-    if (!folder->stillNamed(folderChanged))
-        return failWith(folderChanged);
-    const QByteArray named = nameOf(bytes);
-    const HeldFile held(
-        ::openat(folder->handle, named.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (held.handle < 0 && errno != ENOENT)
-        return failWith(lastSystemReason());
     struct stat found {
     };
-    FileIdentity before;
-    std::optional<QByteArray> aside;
-    bool link = false;
-    nlink_t names = 0;
-    if (held.handle >= 0) {
-        if (::fstat(held.handle, &found) != 0)
-            return failWith(lastSystemReason());
-        before = identityOf(found);
-        names = found.st_nlink;
-        if (before != expected)
-            return failWith(changed);
-        struct stat name {
-        };
-        if (::fstatat(folder->handle, named.constData(), &name, AT_SYMLINK_NOFOLLOW) != 0)
-            return failWith(lastSystemReason());
-        link = S_ISLNK(name.st_mode);
-        // A file another program holds locked is removed without the mark.
-        ::flock(held.handle, LOCK_SH | LOCK_NB);
-        aside = moveAside(*folder, named);
-        if (!aside && errno != ENOENT)
-            return failWith(lastSystemReason());
+    if (::fstatat(folder->handle, nameOf(bytes).constData(), &found, 0) != 0) {
+        reason = lastSystemReason();
+        return false;
     }
-
-    // An output replaced or removed by another program is no copy of the
-    // input: the input is then all there is.
-    const QByteArray outputBytes = fileNameBytes(output);
-    const std::shared_ptr<RunFolder> outputFolder = folderOfPath(run, outputBytes, lastError);
-    std::optional<QString> outputChanged;
-    if (!outputFolder)
-        outputChanged = lastError;
-    else if (::fstatat(outputFolder->handle, nameOf(outputBytes).constData(), &found, 0) != 0)
-        outputChanged = lastSystemReason();
-    else if (!sameFile(identityOf(found), written))
-        outputChanged =
-            QCoreApplication::translate("DiskFiles", "The output changed during the run");
-    if (!aside)
-        return !outputChanged ||
-               failWith(QCoreApplication::translate("DiskFiles", "%1; the input is gone")
-                            .arg(*outputChanged));
-
-    if (outputChanged)
-        lastError =
-            QCoreApplication::translate("DiskFiles", "%1; the input was kept").arg(*outputChanged);
-    else if (::fstatat(folder->handle, aside->constData(), &found, 0) != 0)
-        lastError = lastSystemReason();
-    else if (!sameFile(identityOf(found), before))
-        lastError = changed;
-    else if (::unlinkat(folder->handle, aside->constData(), 0) == 0) {
-        // The bytes stay where the link led, or under the file's other names.
-        if (link)
-            remains.linkTarget = openedPath(held.handle);
-        else if (names > 1)
-            remains.otherNames = static_cast<int>(names - 1);
-        return true;
-    } else
-        lastError = lastSystemReason();
-    // The file goes back under its name, unless another file has taken it
-    // meanwhile: then it keeps a name that no run removes, and the message
-    // gives it.
-    if (!moveWithoutReplacing(*folder, *aside, named)) {
-        const std::optional<QByteArray> kept = moveAside(*folder, *aside, keptKind);
-        lastError += QStringLiteral(" as %1").arg(fileNameText(kept.value_or(*aside)));
-    }
-    return false;
-}
-
-QChar DiskFiles::separator() const
-{
-    return QDir::separator();
+    identity = identityOf(found);
+    return true;
 }
 
 } // namespace vantrel

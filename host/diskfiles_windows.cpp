@@ -1,4 +1,6 @@
-#include "diskfiles.h"
+// The disk layer's Windows side: handles, and paths checked to lead to the
+// folder held. The front the systems share is diskfiles.cpp.
+#include "disklayer.h"
 #include "fileblocks.h"
 #include "ownnames.h"
 #include "systemreason.h"
@@ -38,11 +40,6 @@ constexpr qint64 fileTimeAt1970 = 116444736000000000LL;
 // here keeps even the locking process's other handles from the bytes it
 // covers, and the run reads its input again through handles of its own.
 constexpr qint64 claimedByte = 0x7FFFFFFFFFFFFFFELL;
-
-QString folderText()
-{
-    return QCoreApplication::translate("DiskFiles", "The name is a folder, not a file");
-}
 
 // The answers that say a name is not there, as opposed to not reachable.
 bool isNotFound(DWORD code)
@@ -84,11 +81,6 @@ QString folderPrefix(const QString &path)
     if (path.size() >= 2 && path.at(1) == u':')
         return path.left(2);
     return {};
-}
-
-QString nameOf(const QString &path)
-{
-    return path.mid(folderPrefix(path).size());
 }
 
 // The folder a prefix stands for, as a path the system opens: the working
@@ -137,24 +129,6 @@ QString readOnlyReason(const QString &which)
 }
 const QString olderFile = QStringLiteral("the older file of that name");
 
-// Closes a handle that was only read or held: nothing can be lost at its close.
-void closeUnwritten(HANDLE &handle)
-{
-    if (handle != INVALID_HANDLE_VALUE)
-        ::CloseHandle(handle);
-    handle = INVALID_HANDLE_VALUE;
-}
-
-// A handle opened only to read or to hold a file, closed as it goes.
-struct HeldFile {
-    explicit HeldFile(HANDLE handle) : handle(handle) {}
-    ~HeldFile() { closeUnwritten(handle); }
-    HeldFile(const HeldFile &) = delete;
-    HeldFile &operator=(const HeldFile &) = delete;
-    bool isOpen() const { return handle != INVALID_HANDLE_VALUE; }
-    HANDLE handle;
-};
-
 qint64 nanoseconds(qint64 fileTime)
 {
     return (fileTime - fileTimeAt1970) * 100;
@@ -169,12 +143,6 @@ FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION &info)
             static_cast<qint64>(joined(info.nFileSizeHigh, info.nFileSizeLow)),
             nanoseconds(static_cast<qint64>(
                 joined(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)))};
-}
-
-// Whether two identities name one file, whatever has happened to it since.
-bool sameNode(const FileIdentity &one, const FileIdentity &other)
-{
-    return one.device == other.device && one.file == other.file;
 }
 
 // What a file's handle says of it; nothing, with the reason, when it cannot.
@@ -259,6 +227,28 @@ QString finalPathOf(HANDLE handle)
 }
 
 } // namespace
+
+FileHandle noFile()
+{
+    return INVALID_HANDLE_VALUE;
+}
+
+void closeUnwritten(FileHandle &handle)
+{
+    if (handle != INVALID_HANDLE_VALUE)
+        ::CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(folderPrefix(path).size());
+}
+
+bool isSeparator(QChar character)
+{
+    return character == u'\\' || character == u'/';
+}
 
 // The folder a run works in, held open for the run. Windows names every file
 // by its path alone (there is no opening, moving or removing relative to an
@@ -483,7 +473,7 @@ public:
                                nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const DWORD code = ::GetLastError();
-            error = namesAFolder(path) ? folderText() : systemReason(code);
+            error = namesAFolder(path) ? folderNotFileReason() : systemReason(code);
             return false;
         }
         // Devices (CON, NUL, COM1, a pipe) open as files do; only a file on
@@ -494,18 +484,18 @@ public:
             return false;
         }
         if (type != FILE_TYPE_DISK) {
-            error = QCoreApplication::translate("DiskFiles", "Not a plain file");
+            error = notPlainFileReason();
             return false;
         }
         const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(handle, error);
         if (!info)
             return false;
         if (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            error = folderText();
+            error = folderNotFileReason();
             return false;
         }
         if (info->dwFileAttributes & FILE_ATTRIBUTE_DEVICE) {
-            error = QCoreApplication::translate("DiskFiles", "Not a plain file");
+            error = notPlainFileReason();
             return false;
         }
         const std::optional<FileIdentity> identity = identityOfHandle(handle, error);
@@ -578,8 +568,7 @@ private:
                 now = 0;
             }
             if (now == 0) {
-                error =
-                    QCoreApplication::translate("DiskFiles", "The file is shorter than expected");
+                error = shorterThanExpectedReason();
                 return -1;
             }
             got += now;
@@ -629,7 +618,7 @@ public:
             return fail(systemReason(older.code));
         replacing = older.found();
         if (replacing && (older.info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            return fail(folderText());
+            return fail(folderNotFileReason());
         if (replacing && (older.info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
             return fail(readOnlyReason(olderFile));
         noted = older.identity();
@@ -679,12 +668,7 @@ public:
     FileIdentity identity() const override { return placedIdentity; }
 
 private:
-    bool fail(const QString &reason)
-    {
-        error =
-            reason.isEmpty() ? QCoreApplication::translate("DiskFiles", "Unknown error") : reason;
-        return false;
-    }
+    bool fail(const QString &reason) { return failWith(error, reason); }
 
     // The handle shares the file for deletion, which a move needs, and for
     // nothing else. Without MOVEFILE_COPY_ALLOWED a move stays on the
@@ -804,20 +788,105 @@ private:
     WriteGather gather;
 };
 
+// A file held for its removal by a handle opened with DELETE access, and
+// deleted through it: the handle cannot come to mean another file, so a file
+// another program puts under the name after the check is never the one
+// deleted, and nothing need be set aside. While it is open no program can
+// open it to write, and one that has it open to write makes this open fail.
+class WindowsHeldForRemoval : public HeldForRemoval
+{
+public:
+    WindowsHeldForRemoval(HANDLE handle, std::shared_ptr<RunFolder> run)
+        : held(handle), run(std::move(run))
+    {
+    }
+
+    // The name itself, opened as itself: a link is removed, never the file
+    // it leads to, which keeps the bytes.
+    bool hold(const std::wstring &named, QString &reason)
+    {
+        const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(held.handle, reason);
+        if (!info)
+            return false;
+        readOnly = (info->dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+        names = info->nNumberOfLinks;
+        std::optional<FileIdentity> before = identityOfHandle(held.handle, reason);
+        if (!before)
+            return false;
+        // A reparse point that leads to another file is a link, and what
+        // the run read is that file. (One that leads to itself, as a
+        // deduplicated or cloud file does, is the file.)
+        if (info->dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            const HeldFile target(
+                ::CreateFileW(named.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+            if (!target.isOpen()) {
+                reason = lastSystemReason();
+                return false;
+            }
+            const std::optional<FileIdentity> reached = identityOfHandle(target.handle, reason);
+            if (!reached)
+                return false;
+            if (!sameNode(*reached, *before)) {
+                linkTarget = finalPathOf(target.handle);
+                if (linkTarget.isEmpty()) {
+                    reason = lastSystemReason();
+                    return false;
+                }
+                before = reached;
+            }
+        }
+        removed = *before;
+        return true;
+    }
+
+    FileIdentity identity() const override { return removed; }
+    bool setAside(bool &, QString &) override { return true; }
+    std::optional<FileIdentity> asideNow(QString &) override { return removed; }
+
+    bool removeNow(Remains &remains, QString &reason) override
+    {
+        // Gone once the last handle to it closes: this one, unless another
+        // program that shares its deletion has it open too.
+        if (!deleteThrough(held.handle)) {
+            const DWORD code = ::GetLastError();
+            reason = code == ERROR_ACCESS_DENIED && readOnly
+                         ? readOnlyReason(QStringLiteral("the file"))
+                         : systemReason(code);
+            return false;
+        }
+        // The bytes stay where the link led, or under the file's other names.
+        if (!linkTarget.isEmpty()) {
+            remains.linkTarget = linkTarget;
+            return true;
+        }
+        remains.otherNames = names > 1 ? static_cast<int>(names - 1) : 0;
+        // The run's claim would hold the input until the run ends, under its
+        // name; the file is gone for other runs as soon as it is marked.
+        if (run && run->claim != INVALID_HANDLE_VALUE && sameNode(removed, run->claimed))
+            closeUnwritten(run->claim);
+        return true;
+    }
+
+    // Nothing was moved: the file never left its name.
+    QString putBack() override { return {}; }
+
+private:
+    HeldFile held;
+    std::shared_ptr<RunFolder> run;
+    bool readOnly = false;
+    FileIdentity removed; // the file that goes, when it is no link
+    DWORD names = 0;      // its names
+    QString linkTarget;   // the file a link led to, which stays
+};
+
 } // namespace
 
-DiskFiles::DiskFiles() = default;
-DiskFiles::~DiskFiles() = default;
-
-namespace
-{
-
-// The run's folder when path lies in it, else that folder opened anew; null,
-// with error set, when it cannot be opened. Paths stay UTF-16 text here: a
-// name's way through bytes would lose a lone surrogate, which a Windows name
-// may hold.
-std::shared_ptr<RunFolder> folderOf(const std::shared_ptr<RunFolder> &run, const QString &path,
-                                    QString &error)
+// Paths stay UTF-16 text here: a name's way through bytes would lose a lone
+// surrogate, which a Windows name may hold.
+std::shared_ptr<RunFolder> folderOfPath(const std::shared_ptr<RunFolder> &run, const QString &path,
+                                        QString &error)
 {
     const QString prefix = folderPrefix(path);
     const auto key = [](QString folder) { return folder.replace(u'/', u'\\'); };
@@ -826,15 +895,32 @@ std::shared_ptr<RunFolder> folderOf(const std::shared_ptr<RunFolder> &run, const
     return RunFolder::open(prefix, error);
 }
 
-} // namespace
-
-bool DiskFiles::beginRun(const QString &input)
+bool stillNamed(const RunFolder &folder, QString &error)
 {
-    endRun();
+    return folder.stillNamed(error);
+}
+
+std::pair<quint64, quint64> folderKey(const RunFolder &folder)
+{
+    return {folder.opened.device, folder.opened.file};
+}
+
+bool isCleaned(const RunFolder &folder)
+{
+    return folder.cleaned;
+}
+
+void markCleaned(RunFolder &folder, bool cleaned)
+{
+    folder.cleaned = cleaned;
+}
+
+bool claimInput(const QString &input, std::shared_ptr<RunFolder> &claimed, QString &error)
+{
     const QString name = nameOf(input);
     if (input.isEmpty() || isDevicePath(input))
         return true; // the input check says what is wrong
-    std::shared_ptr<RunFolder> folder = folderOf(run, input, lastError);
+    std::shared_ptr<RunFolder> folder = RunFolder::open(folderPrefix(input), error);
     if (!folder)
         return false;
     if (name.isEmpty())
@@ -857,7 +943,7 @@ bool DiskFiles::beginRun(const QString &input)
     if (folder->claim == INVALID_HANDLE_VALUE) {
         if (namesAFolder(path))
             return true;
-        lastError = lastSystemReason();
+        error = lastSystemReason();
         return false;
     }
     if (::GetFileType(folder->claim) != FILE_TYPE_DISK) {
@@ -868,58 +954,35 @@ bool DiskFiles::beginRun(const QString &input)
     if (!::LockFileEx(folder->claim, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                       &region) &&
         ::GetLastError() == ERROR_LOCK_VIOLATION) {
-        lastError = QCoreApplication::translate(
-            "DiskFiles", "Another run of the program is working on this file");
+        error = anotherRunReason();
         return false;
     }
     // Any other failure is a file system without such locks, where the run
     // goes on without the claim. A file removed or replaced before the lock
     // took is not the input.
-    const std::optional<FileIdentity> claimed = identityOfHandle(folder->claim, lastError);
-    if (!claimed)
+    const std::optional<FileIdentity> identity = identityOfHandle(folder->claim, error);
+    if (!identity)
         return false;
-    folder->claimed = *claimed;
+    folder->claimed = *identity;
     const NameLook named = lookAt(path, false);
     if (!named.found() && !named.gone()) {
-        lastError = systemReason(named.code);
+        error = systemReason(named.code);
         return false;
     }
     if (!named.found() || !sameNode(named.identity(), folder->claimed)) {
-        lastError = changedWhileReadReason();
+        error = changedWhileReadReason();
         return false;
     }
-    // What killed runs left is removed once per folder in a process, not
-    // once per run: no run depends on it, and a batch would otherwise list
-    // the folder once per file. What a run killed meanwhile leaves, the next
-    // process removes.
-    folder->cleaned = cleanedFolders.contains({folder->opened.device, folder->opened.file});
-    run = std::move(folder);
+    claimed = std::move(folder);
     return true;
 }
 
-void DiskFiles::endRun()
+std::unique_ptr<InputFile> openInput(std::shared_ptr<RunFolder> folder, const QString &path,
+                                     QString &error)
 {
-    if (run && run->cleaned)
-        cleanedFolders.insert({run->opened.device, run->opened.file});
-    run.reset();
-}
-
-std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
-{
-    if (path.isEmpty()) {
-        lastError = QCoreApplication::translate("DiskFiles", "No file named");
-        return nullptr;
-    }
-    if (nameOf(path).isEmpty()) {
-        lastError = folderText();
-        return nullptr;
-    }
-    std::shared_ptr<RunFolder> folder = folderOf(run, path, lastError);
-    if (!folder)
-        return nullptr;
     auto file = std::make_unique<DiskInputFile>(std::move(folder), nameOf(path));
     if (!file->open()) {
-        lastError = file->errorString();
+        error = file->errorString();
         return nullptr;
     }
     return file;
@@ -927,146 +990,65 @@ std::unique_ptr<InputFile> DiskFiles::openRead(const QString &path)
 
 // permissions is not used: the system keeps no permission bits, and the
 // output gets the access list of its folder, as any new file there does.
-std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permissions)
+std::unique_ptr<OutputFile> openOutput(std::shared_ptr<RunFolder> folder, const QString &path,
+                                       int permissions, QString &error)
 {
     Q_UNUSED(permissions);
-    if (path.isEmpty() || path.endsWith(u'\\') || path.endsWith(u'/')) {
-        lastError = folderText();
-        return nullptr;
-    }
     // The output would go under another name, perhaps another file's.
     if (!keepsItsName(path)) {
-        lastError = QCoreApplication::translate(
+        error = QCoreApplication::translate(
             "DiskFiles", "The name ends in a dot or a space, which Windows drops");
         return nullptr;
     }
-    std::shared_ptr<RunFolder> folder = folderOf(run, path, lastError);
-    if (!folder)
-        return nullptr;
     auto file = std::make_unique<DiskOutputFile>(std::move(folder), nameOf(path));
     if (!file->open()) {
-        lastError = file->errorString();
+        error = file->errorString();
         return nullptr;
     }
     return file;
 }
 
-bool DiskFiles::remove(const QString &path, const FileIdentity &expected, const QString &output,
-                       const FileIdentity &written, Remains &remains)
+bool holdForRemoval(const std::shared_ptr<RunFolder> &folder, const QString &path,
+                    const std::shared_ptr<RunFolder> &run, std::unique_ptr<HeldForRemoval> &held,
+                    QString &reason)
 {
-    // The file under the name is opened, checked, and deleted through the
-    // handle that was checked: the handle cannot come to mean another file,
-    // so a file another program puts under the name after the check is never
-    // the one deleted (the POSIX layer moves the name aside for this). While
-    // it is open no program can open it to write, and one that has it open
-    // to write makes this open fail. Only the system's own answer tells that
-    // a file is gone.
-    const auto failWith = [this](const QString &reason) {
-        lastError = reason;
-        return false;
-    };
-    remains = Remains();
-    const QString changed =
-        QCoreApplication::translate("DiskFiles", "The file changed during the run; it was kept");
-    const std::shared_ptr<RunFolder> folder = folderOf(run, path, lastError);
-    if (!folder)
-        return false;
-    QString reason;
-    if (!folder->stillNamed(reason))
-        return failWith(reason);
     const std::wstring named = folder->pathOf(nameOf(path));
-    // The name itself, opened as itself: a link is removed, never the file
-    // it leads to, which keeps the bytes.
-    const HeldFile held(::CreateFileW(named.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (!held.isOpen() && !isNotFound(::GetLastError()))
-        return failWith(lastSystemReason());
-    bool readOnly = false;
-    FileIdentity removed; // the file that goes, when it is no link
-    DWORD names = 0;      // its names
-    QString linkTarget;   // the file a link led to, which stays
-    if (held.isOpen()) {
-        const std::optional<BY_HANDLE_FILE_INFORMATION> info = informationOf(held.handle, reason);
-        if (!info)
-            return failWith(reason);
-        readOnly = (info->dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-        names = info->nNumberOfLinks;
-        std::optional<FileIdentity> before = identityOfHandle(held.handle, reason);
-        if (!before)
-            return failWith(reason);
-        // A reparse point that leads to another file is a link, and what
-        // the run read is that file. (One that leads to itself, as a
-        // deduplicated or cloud file does, is the file.)
-        if (info->dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-            const HeldFile target(
-                ::CreateFileW(named.c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-            if (!target.isOpen())
-                return failWith(lastSystemReason());
-            const std::optional<FileIdentity> reached = identityOfHandle(target.handle, reason);
-            if (!reached)
-                return failWith(reason);
-            if (!sameNode(*reached, *before)) {
-                linkTarget = finalPathOf(target.handle);
-                if (linkTarget.isEmpty())
-                    return failWith(lastSystemReason());
-                before = reached;
-            }
-        }
-        if (*before != expected)
-            return failWith(changed);
-        removed = *before;
+    const HANDLE handle = ::CreateFileW(named.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = ::GetLastError();
+        if (isNotFound(code))
+            return true;
+        reason = systemReason(code);
+        return false;
     }
+    auto file = std::make_unique<WindowsHeldForRemoval>(handle, run);
+    if (!file->hold(named, reason))
+        return false;
+    held = std::move(file);
+    return true;
+}
 
-    // An output replaced or removed by another program is no copy of the
-    // input: the input is then all there is. Opened for its attributes only,
-    // which no program's sharing refuses; a folder opens too, and differs.
-    std::optional<QString> outputChanged;
+// Opened for its attributes only, which no program's sharing refuses; a
+// folder opens too, and differs.
+bool identifyOutput(const std::shared_ptr<RunFolder> &run, const QString &output,
+                    FileIdentity &identity, QString &reason)
+{
+    Q_UNUSED(run); // Windows reaches every file by its path
     const HeldFile placed(::CreateFileW(systemPath(output).c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
                                         nullptr));
-    if (!placed.isOpen())
-        outputChanged = lastSystemReason();
-    else if (const auto found = informationOf(placed.handle, reason); !found)
-        outputChanged = reason;
-    else if (!sameFile(identityOf(*found), written))
-        outputChanged =
-            QCoreApplication::translate("DiskFiles", "The output changed during the run");
-    if (!held.isOpen())
-        return !outputChanged ||
-               failWith(QCoreApplication::translate("DiskFiles", "%1; the input is gone")
-                            .arg(*outputChanged));
-    if (outputChanged)
-        return failWith(
-            QCoreApplication::translate("DiskFiles", "%1; the input was kept").arg(*outputChanged));
-
-    // Gone once the last handle to it closes: this one, unless another
-    // program that shares its deletion has it open too.
-    if (!deleteThrough(held.handle)) {
-        const DWORD code = ::GetLastError();
-        return failWith(code == ERROR_ACCESS_DENIED && readOnly
-                            ? readOnlyReason(QStringLiteral("the file"))
-                            : systemReason(code));
+    if (!placed.isOpen()) {
+        reason = lastSystemReason();
+        return false;
     }
-    // The bytes stay where the link led, or under the file's other names.
-    if (!linkTarget.isEmpty()) {
-        remains.linkTarget = linkTarget;
-        return true;
-    }
-    remains.otherNames = names > 1 ? static_cast<int>(names - 1) : 0;
-    // The run's claim would hold the input until the run ends, under its
-    // name; the file is gone for other runs as soon as it is marked.
-    if (run && run->claim != INVALID_HANDLE_VALUE && sameNode(removed, run->claimed))
-        closeUnwritten(run->claim);
+    const std::optional<BY_HANDLE_FILE_INFORMATION> found = informationOf(placed.handle, reason);
+    if (!found)
+        return false;
+    identity = identityOf(*found);
     return true;
-}
-
-QChar DiskFiles::separator() const
-{
-    return u'\\';
 }
 
 } // namespace vantrel
