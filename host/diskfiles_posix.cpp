@@ -174,6 +174,13 @@ QByteArray slotIn(const RunFolder &folder, const QByteArray &kind, int slot)
                     static_cast<quint64>(folder.opened.st_ino), slot);
 }
 
+// The name of the attempt given at a file of the kind given in folder.
+QByteArray tryIn(const RunFolder &folder, const QByteArray &kind, int attempt)
+{
+    return ownNameTry(kind, static_cast<quint64>(folder.opened.st_dev),
+                      static_cast<quint64>(folder.opened.st_ino), attempt);
+}
+
 // Removes what runs killed in the middle left in folder: outputs being
 // written, and files being removed (which Auto delete was asked to remove).
 // Only this user's slots are looked at, and only plain files of this user
@@ -368,10 +375,8 @@ bool moveWithoutReplacing(const RunFolder &folder, const QByteArray &from, const
 std::optional<QByteArray> moveAside(const RunFolder &folder, const QByteArray &name,
                                     const QByteArray &kind = removalKind)
 {
-    // A file kept aside goes where no run looks for files to remove.
-    const int attempts = kind == keptKind ? ownNameAttempts : ownNameSlots;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const QByteArray aside = kind == keptKind ? ownName(kind) : slotIn(folder, kind, attempt);
+    for (int attempt = 0; attempt < ownNameTries(kind); ++attempt) {
+        const QByteArray aside = tryIn(folder, kind, attempt);
         if (moveWithoutReplacing(folder, name, aside))
             return aside;
         if (errno != EEXIST)
@@ -505,8 +510,8 @@ private:
 
     bool createNamed()
     {
-        for (int slot = 0; slot < ownNameSlots; ++slot) {
-            const QByteArray candidate = slotIn(*folder, temporaryKind, slot);
+        for (int attempt = 0; attempt < ownNameTries(temporaryKind); ++attempt) {
+            const QByteArray candidate = tryIn(*folder, temporaryKind, attempt);
             handle = ::openat(folder->handle, candidate.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
             if (handle < 0 && errno == EEXIST)
@@ -556,8 +561,8 @@ private:
     {
         if (!temporaryName.isEmpty())
             return true;
-        for (int slot = 0; slot < ownNameSlots; ++slot) {
-            const QByteArray candidate = slotIn(*folder, temporaryKind, slot);
+        for (int attempt = 0; attempt < ownNameTries(temporaryKind); ++attempt) {
+            const QByteArray candidate = tryIn(*folder, temporaryKind, attempt);
             if (linkUnnamed(candidate)) {
                 temporaryName = candidate;
                 return true;

@@ -715,9 +715,9 @@ private:
 
     bool createNamed()
     {
-        for (int slot = 0; slot < ownNameSlots; ++slot) {
+        for (int attempt = 0; attempt < ownNameTries(temporaryKind); ++attempt) {
             const std::wstring candidate = folder->pathOf(QString::fromLatin1(
-                slotName(temporaryKind, folder->opened.device, folder->opened.file, slot)));
+                ownNameTry(temporaryKind, folder->opened.device, folder->opened.file, attempt)));
             // Not hidden by its attributes: they would go with the file to
             // its final name, and taking them off is one more step that can
             // fail between a complete output and its name.

@@ -19,6 +19,8 @@ constexpr int randomLetters = 10;
 constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int letterCount = sizeof letters - 1;
 constexpr qsizetype keyLength = 16;
+// Fresh names of the kept kind tried before giving up on a folder.
+constexpr int keptNameTries = 100;
 
 using Key = std::array<quint64, 2>;
 
@@ -152,6 +154,16 @@ QByteArray slotName(const QByteArray &kind, quint64 device, quint64 folder, int 
     for (int i = 0; i < randomLetters; ++i, hash /= letterCount)
         random += letters[hash % letterCount];
     return ownPrefix + random + checkLetters(random) + kind;
+}
+
+int ownNameTries(const QByteArray &kind)
+{
+    return kind == keptKind ? keptNameTries : ownNameSlots;
+}
+
+QByteArray ownNameTry(const QByteArray &kind, quint64 device, quint64 folder, int attempt)
+{
+    return kind == keptKind ? ownName(kind) : slotName(kind, device, folder, attempt);
 }
 
 QString ownNamePattern()

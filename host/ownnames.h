@@ -24,9 +24,6 @@ inline const QByteArray removalKind = QByteArrayLiteral(".del");   // a file bei
 // put back, but leaves such a file where it finds one, all the same.
 inline const QByteArray keptKind = QByteArrayLiteral(".kept");
 
-// Attempts at a fresh name of the kept kind before giving up on the folder.
-inline constexpr int ownNameAttempts = 100;
-
 // A fresh name of the kind given.
 QByteArray ownName(const QByteArray &kind);
 
@@ -38,6 +35,12 @@ QByteArray ownName(const QByteArray &kind);
 // rather than listing a folder that others may have filled with names.
 inline constexpr int ownNameSlots = 32;
 QByteArray slotName(const QByteArray &kind, quint64 device, quint64 folder, int slot);
+
+// The names a run tries in turn for a file of the kind given in a folder,
+// before it gives up on the folder: its slots for a file being written or
+// removed, and fresh names for a file kept, which go where no run looks.
+int ownNameTries(const QByteArray &kind);
+QByteArray ownNameTry(const QByteArray &kind, quint64 device, quint64 folder, int attempt);
 
 // The pattern of a folder listing that holds every such name, for a system
 // that finds what killed runs left by listing (Windows, where a stick's
