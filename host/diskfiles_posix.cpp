@@ -215,7 +215,7 @@ void removeLeftByRuns(RunFolder &folder)
         }
 }
 
-class DiskInputFile : public InputFile
+class DiskInputFile : public DiskInput
 {
 public:
     DiskInputFile(std::shared_ptr<RunFolder> folder, QByteArray name)
@@ -263,17 +263,7 @@ public:
         return true;
     }
 
-    qint64 size() const override { return opened.size; }
-    FileIdentity identity() const override { return opened; }
     int permissions() const override { return mode; }
-
-    bool read(qint64 position, char *buffer, qint64 length) override
-    {
-        return ahead.read(position - 1, buffer, length,
-                          [this](qint64 offset, char *into, qint64 needed, qint64 most) {
-                              return readAt(offset, into, needed, most);
-                          });
-    }
 
     bool unchanged() override
     {
@@ -287,12 +277,8 @@ public:
         return identityOf(now) == opened;
     }
 
-    QString errorString() const override { return error; }
-
 private:
-    // Reads at least needed and at most most bytes at offset; the count, or
-    // -1 with the reason set.
-    qint64 readAt(qint64 offset, char *buffer, qint64 needed, qint64 most)
+    qint64 readAt(qint64 offset, char *buffer, qint64 needed, qint64 most) override
     {
         qint64 got = 0;
         while (got < needed) {
@@ -316,10 +302,7 @@ private:
     std::shared_ptr<RunFolder> folder;
     QByteArray name;
     int handle = -1;
-    QString error;
-    FileIdentity opened;
     int mode = 0;
-    ReadAhead ahead;
 };
 
 // Puts a file's written bytes on stable storage; the reason when it cannot.
@@ -394,7 +377,7 @@ std::optional<QByteArray> moveAside(const RunFolder &folder, const QByteArray &n
 // file that had the name when the output was opened: a file another program
 // put under the name meanwhile is kept. While the output is written, a lock
 // tells other runs that the temporary is in use.
-class DiskOutputFile : public OutputFile
+class DiskOutputFile : public DiskOutput
 {
 public:
     DiskOutputFile(std::shared_ptr<RunFolder> folder, QByteArray name, int permissions)
@@ -443,11 +426,6 @@ public:
         return true;
     }
 
-    bool write(qint64 position, const char *data, qint64 length) override
-    {
-        return gather.write(position - 1, data, length, systemWrite());
-    }
-
     bool commit() override
     {
         if (!writeGathered())
@@ -483,21 +461,7 @@ public:
         return true;
     }
 
-    QString errorString() const override
-    {
-        return error;
-    }
-    FileIdentity identity() const override
-    {
-        return placedIdentity;
-    }
-
 private:
-    bool fail(const QString &reason)
-    {
-        return failWith(error, reason);
-    }
-
     // Marks the file as being written, on a descriptor of its own that stays
     // open until the file has its final name.
     bool lock()
@@ -692,7 +656,7 @@ private:
         closeUnwritten(lockHandle);
     }
 
-    bool writeAt(qint64 offset, const char *data, qint64 length)
+    bool writeAt(qint64 offset, const char *data, qint64 length) override
     {
         qint64 written = 0;
         while (written < length) {
@@ -712,24 +676,6 @@ private:
         return true;
     }
 
-    bool writeGathered()
-    {
-        return gather.flush(systemWrite());
-    }
-
-    // What the gathered blocks are written with.
-    struct SystemWrite {
-        DiskOutputFile *file;
-        bool operator()(qint64 offset, const char *data, qint64 length) const
-        {
-            return file->writeAt(offset, data, length);
-        }
-    };
-    SystemWrite systemWrite()
-    {
-        return {this};
-    }
-
     std::shared_ptr<RunFolder> folder;
     QByteArray finalName;
     mode_t sourcePermissions;
@@ -741,9 +687,6 @@ private:
     QByteArray temporaryName; // empty while the file has no name
     int handle = -1;
     int lockHandle = -1; // holds the lock; shares handle's open file
-    QString error;
-    FileIdentity placedIdentity;
-    WriteGather gather;
 };
 
 // The path of the file a descriptor has open, as the system resolved it.

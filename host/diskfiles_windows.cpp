@@ -450,7 +450,7 @@ void removeLeftByRuns(RunFolder &folder)
     ::FindClose(listing);
 }
 
-class DiskInputFile : public InputFile
+class DiskInputFile : public DiskInput
 {
 public:
     DiskInputFile(std::shared_ptr<RunFolder> folder, QString name)
@@ -515,19 +515,9 @@ public:
         return true;
     }
 
-    qint64 size() const override { return opened.size; }
-    FileIdentity identity() const override { return opened; }
     // The system keeps no permission bits: who may read and write a file is
     // the folder's access list, which a new file there inherits.
     int permissions() const override { return 0; }
-
-    bool read(qint64 position, char *buffer, qint64 length) override
-    {
-        return ahead.read(position - 1, buffer, length,
-                          [this](qint64 offset, char *into, qint64 needed, qint64 most) {
-                              return readAt(offset, into, needed, most);
-                          });
-    }
 
     // No program can open the file to write while it is open here, but a
     // program of another system reaching the same disk (under Wine, any
@@ -547,12 +537,8 @@ public:
         return false;
     }
 
-    QString errorString() const override { return error; }
-
 private:
-    // Reads at least needed and at most most bytes at offset; the count, or
-    // -1 with the reason set.
-    qint64 readAt(qint64 offset, char *buffer, qint64 needed, qint64 most)
+    qint64 readAt(qint64 offset, char *buffer, qint64 needed, qint64 most) override
     {
         qint64 got = 0;
         while (got < needed) {
@@ -580,9 +566,6 @@ private:
     QString name;
     std::wstring path;
     HANDLE handle = INVALID_HANDLE_VALUE;
-    QString error;
-    FileIdentity opened;
-    ReadAhead ahead;
 };
 
 // An output is written to a file of the program's own name in the final
@@ -593,7 +576,7 @@ private:
 // Its one handle stays open until the file has its final name: no other
 // program can read or write the file meanwhile, and the open that another
 // run's cleanup makes fails on it.
-class DiskOutputFile : public OutputFile
+class DiskOutputFile : public DiskOutput
 {
 public:
     DiskOutputFile(std::shared_ptr<RunFolder> folder, const QString &name)
@@ -624,11 +607,6 @@ public:
         noted = older.identity();
         removeLeftByRuns(*folder);
         return createNamed();
-    }
-
-    bool write(qint64 position, const char *data, qint64 length) override
-    {
-        return gather.write(position - 1, data, length, systemWrite());
     }
 
     bool commit() override
@@ -664,12 +642,7 @@ public:
         return true;
     }
 
-    QString errorString() const override { return error; }
-    FileIdentity identity() const override { return placedIdentity; }
-
 private:
-    bool fail(const QString &reason) { return failWith(error, reason); }
-
     // The handle shares the file for deletion, which a move needs, and for
     // nothing else. Without MOVEFILE_COPY_ALLOWED a move stays on the
     // volume, one step; write-through asks the system to return only once
@@ -747,7 +720,7 @@ private:
         closeUnwritten(handle);
     }
 
-    bool writeAt(qint64 offset, const char *data, qint64 length)
+    bool writeAt(qint64 offset, const char *data, qint64 length) override
     {
         qint64 written = 0;
         while (written < length) {
@@ -765,27 +738,12 @@ private:
         return true;
     }
 
-    bool writeGathered() { return gather.flush(systemWrite()); }
-
-    // What the gathered blocks are written with.
-    struct SystemWrite {
-        DiskOutputFile *file;
-        bool operator()(qint64 offset, const char *data, qint64 length) const
-        {
-            return file->writeAt(offset, data, length);
-        }
-    };
-    SystemWrite systemWrite() { return {this}; }
-
     std::shared_ptr<RunFolder> folder;
     std::wstring finalPath;
     bool replacing = false;     // a file had the final name when the output was opened
     FileIdentity noted;         // that file, a link itself when the name was one
     std::wstring temporaryPath; // empty once the file has its final name
     HANDLE handle = INVALID_HANDLE_VALUE;
-    QString error;
-    FileIdentity placedIdentity;
-    WriteGather gather;
 };
 
 // A file held for its removal by a handle opened with DELETE access, and

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "diskfiles.h"
+#include "fileblocks.h"
 #include "systemreason.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,69 @@ inline bool failWith(QString &error, const QString &reason)
     error = reason.isEmpty() ? QCoreApplication::translate("DiskFiles", "Unknown error") : reason;
     return false;
 }
+
+// An input file as both systems read it: in blocks read ahead, each by the
+// system's own read at a position.
+class DiskInput : public InputFile
+{
+public:
+    qint64 size() const override { return opened.size; }
+    FileIdentity identity() const override { return opened; }
+    QString errorString() const override { return error; }
+
+    bool read(qint64 position, char *buffer, qint64 length) override
+    {
+        return ahead.read(position - 1, buffer, length,
+                          [this](qint64 offset, char *into, qint64 needed, qint64 most) {
+                              return readAt(offset, into, needed, most);
+                          });
+    }
+
+protected:
+    // Reads at least needed and at most most bytes at offset; the count, or
+    // -1 with error set.
+    virtual qint64 readAt(qint64 offset, char *buffer, qint64 needed, qint64 most) = 0;
+
+    QString error;
+    FileIdentity opened; // the file as it was opened
+private:
+    ReadAhead ahead;
+};
+
+// An output file as both systems write it: its pieces gathered into blocks,
+// each handed to the system's own write at a position.
+class DiskOutput : public OutputFile
+{
+public:
+    bool write(qint64 position, const char *data, qint64 length) override
+    {
+        return gather.write(position - 1, data, length, systemWrite());
+    }
+    QString errorString() const override { return error; }
+    FileIdentity identity() const override { return placedIdentity; }
+
+protected:
+    // Writes all of length bytes at offset; false with error set.
+    virtual bool writeAt(qint64 offset, const char *data, qint64 length) = 0;
+    // Hands the gathered pieces to the file, as a commit does first.
+    bool writeGathered() { return gather.flush(systemWrite()); }
+    bool fail(const QString &reason) { return failWith(error, reason); }
+
+    QString error;
+    FileIdentity placedIdentity; // after a commit, the file under its name
+private:
+    // What the gathered blocks are written with.
+    struct SystemWrite {
+        DiskOutput *file;
+        bool operator()(qint64 offset, const char *data, qint64 length) const
+        {
+            return file->writeAt(offset, data, length);
+        }
+    };
+    SystemWrite systemWrite() { return {this}; }
+
+    WriteGather gather;
+};
 
 // What each system gives the front.
 
