@@ -62,6 +62,8 @@ std::unique_ptr<OutputFile> DiskFiles::openWrite(const QString &path, int permis
         lastError = folderNotFileReason();
         return nullptr;
     }
+    if (!keepsOutputName(path, lastError))
+        return nullptr;
     std::shared_ptr<RunFolder> folder = folderOfPath(run, path, lastError);
     if (!folder)
         return nullptr;

@@ -112,6 +112,11 @@ bool isSeparator(QChar character)
     return character == u'/';
 }
 
+bool keepsOutputName(const QString &, QString &)
+{
+    return true; // a name's bytes are the name
+}
+
 // A folder held by its descriptor: every file of a run is opened, named,
 // moved and removed through it, never through the folder's path, so a folder
 // another user swaps for a link to another one never receives a file of the

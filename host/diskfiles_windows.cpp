@@ -250,6 +250,16 @@ bool isSeparator(QChar character)
     return character == u'\\' || character == u'/';
 }
 
+bool keepsOutputName(const QString &path, QString &error)
+{
+    // The output would go under another name, perhaps another file's.
+    if (keepsItsName(path))
+        return true;
+    error = QCoreApplication::translate("DiskFiles",
+                                        "The name ends in a dot or a space, which Windows drops");
+    return false;
+}
+
 // The folder a run works in, held open for the run. Windows names every file
 // by its path alone (there is no opening, moving or removing relative to an
 // open folder), so before each name is opened, made, moved or removed the
@@ -952,12 +962,6 @@ std::unique_ptr<OutputFile> openOutput(std::shared_ptr<RunFolder> folder, const 
                                        int permissions, QString &error)
 {
     Q_UNUSED(permissions);
-    // The output would go under another name, perhaps another file's.
-    if (!keepsItsName(path)) {
-        error = QCoreApplication::translate(
-            "DiskFiles", "The name ends in a dot or a space, which Windows drops");
-        return nullptr;
-    }
     auto file = std::make_unique<DiskOutputFile>(std::move(folder), nameOf(path));
     if (!file->open()) {
         error = file->errorString();

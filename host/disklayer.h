@@ -146,6 +146,9 @@ private:
 QString nameOf(const QString &path);
 // Whether a path's last character separates folders on this system.
 bool isSeparator(QChar character);
+// Whether the system would store an output under the name as given; false,
+// with error set, when it would store it under another.
+bool keepsOutputName(const QString &path, QString &error);
 
 // The run's folder when path lies in it, else that folder opened anew; null,
 // with error set, when it cannot be opened.
