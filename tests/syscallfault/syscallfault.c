@@ -50,11 +50,29 @@ static void *hook_data;
 static int hook_due; /* the hook's call was counted; it runs once the lock is released */
 /* Set while a hook runs: its own calls pass through untouched. */
 static _Thread_local int in_hook;
+/* The thread's signals, held back while it holds the lock: a handler that
+ * interrupted it there and made a call of its own (Qt's SIGCHLD handler
+ * writes to a pipe) would wait for good for the lock its thread holds. */
+static _Thread_local sigset_t signals_before;
 static char *descriptor_paths[TRACKED_DESCRIPTORS]; /* non-null: opened in the folder */
 static int descriptor_flags[TRACKED_DESCRIPTORS];
 static struct logged *log_entries;
 static int log_length;
 static int log_capacity;
+
+static void lock_calls(void)
+{
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &signals_before);
+    pthread_mutex_lock(&lock);
+}
+
+static void unlock_calls(void)
+{
+    pthread_mutex_unlock(&lock);
+    pthread_sigmask(SIG_SETMASK, &signals_before, NULL);
+}
 
 static void *real(const char *name)
 {
@@ -99,7 +117,7 @@ static void clear_log(void)
 __attribute__((visibility("default"))) void syscallfault_arm(const char *path, const char *group,
                                                              int occurrence, int error)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     forget_descriptors();
     clear_log();
     snprintf(folder, sizeof folder, "%s", path);
@@ -117,23 +135,23 @@ __attribute__((visibility("default"))) void syscallfault_arm(const char *path, c
     memset(&fired_call, 0, sizeof fired_call);
     clear_hook();
     armed = 1;
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
 }
 
 __attribute__((visibility("default"))) void syscallfault_refuse_unnamed(int refuse)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     refuse_unnamed = refuse;
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
 }
 
 __attribute__((visibility("default"))) void syscallfault_disarm(void)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     armed = 0;
     forget_descriptors();
     clear_hook();
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
 }
 
 static int group_named(const char *name)
@@ -147,24 +165,24 @@ static int group_named(const char *name)
 __attribute__((visibility("default"))) void syscallfault_hook(const char *group, int occurrence,
                                                               void (*hook)(void *), void *data)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     clear_hook();
     hook_group = group_named(group);
     hook_occurrence = occurrence;
     hook_function = hook;
     hook_data = data;
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
 }
 
 /* Runs the hook when the call just counted was its call; called with the
  * lock released, so the hook may make file calls of its own. */
 static void run_due_hook(void)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     void (*function)(void *) = hook_due ? hook_function : NULL;
     void *data = hook_data;
     hook_due = 0;
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     if (!function)
         return;
     in_hook = 1;
@@ -175,11 +193,11 @@ static void run_due_hook(void)
 __attribute__((visibility("default"))) int syscallfault_count(const char *group)
 {
     int count = 0;
-    pthread_mutex_lock(&lock);
+    lock_calls();
     for (int g = 0; g < GROUPS; ++g)
         if (strcmp(group, group_names[g]) == 0)
             count = counts[g];
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     return count;
 }
 
@@ -194,21 +212,21 @@ static void describe(struct syscallfault_call *call, const struct logged *entry)
 __attribute__((visibility("default"))) int syscallfault_logged(int index,
                                                                struct syscallfault_call *call)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     const int found = index >= 0 && index < log_length;
     if (found)
         describe(call, &log_entries[index]);
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     return found;
 }
 
 __attribute__((visibility("default"))) int syscallfault_fired(struct syscallfault_call *call)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     const int was = fired;
     if (was && call)
         *call = fired_call;
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     return was;
 }
 
@@ -280,7 +298,7 @@ static int path_call_fails(enum group group, const char *function, int dirfd, co
     int fails = 0;
     if (in_hook)
         return 0;
-    pthread_mutex_lock(&lock);
+    lock_calls();
     if (armed) {
         int counted = path_in_folder(dirfd, path, resolved, sizeof resolved);
         if (!counted && other_path)
@@ -288,7 +306,7 @@ static int path_call_fails(enum group group, const char *function, int dirfd, co
         if (counted)
             fails = count_call(group, function, resolved, -1);
     }
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     run_due_hook();
     return fails;
 }
@@ -299,10 +317,10 @@ static int descriptor_call_fails(enum group group, const char *function, int fd)
     int fails = 0;
     if (in_hook)
         return 0;
-    pthread_mutex_lock(&lock);
+    lock_calls();
     if (armed && fd >= 0 && fd < TRACKED_DESCRIPTORS && descriptor_paths[fd])
         fails = count_call(group, function, descriptor_paths[fd], descriptor_flags[fd]);
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     run_due_hook();
     return fails;
 }
@@ -312,33 +330,33 @@ static void track_descriptor(int fd, int dirfd, const char *path, int flags)
     if (fd < 0 || fd >= TRACKED_DESCRIPTORS)
         return;
     char resolved[PATH_MAX];
-    pthread_mutex_lock(&lock);
+    lock_calls();
     free(descriptor_paths[fd]);
     descriptor_paths[fd] = NULL;
     if (armed && !in_hook && path_in_folder(dirfd, path, resolved, sizeof resolved)) {
         descriptor_paths[fd] = strdup(resolved);
         descriptor_flags[fd] = flags;
     }
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
 }
 
 static void untrack_descriptor(int fd)
 {
     if (fd < 0 || fd >= TRACKED_DESCRIPTORS)
         return;
-    pthread_mutex_lock(&lock);
+    lock_calls();
     free(descriptor_paths[fd]);
     descriptor_paths[fd] = NULL;
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
 }
 
 static int unnamed_refused(int dirfd, const char *path)
 {
     char resolved[PATH_MAX];
-    pthread_mutex_lock(&lock);
+    lock_calls();
     const int refused = armed && refuse_unnamed && !in_hook &&
                         path_in_folder(dirfd, path, resolved, sizeof resolved);
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     return refused;
 }
 
@@ -693,11 +711,11 @@ static void raise_signal(void *data)
 
 static void write_counts(void)
 {
-    pthread_mutex_lock(&lock);
+    lock_calls();
     armed = 0;
     int final_counts[GROUPS];
     memcpy(final_counts, counts, sizeof counts);
-    pthread_mutex_unlock(&lock);
+    unlock_calls();
     FILE *file = fopen(counts_file, "w");
     if (!file)
         return;
