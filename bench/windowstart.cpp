@@ -1,8 +1,10 @@
 // Window start: from exec to the first paint of the program's main window,
 // against a bare Qt Widgets window of the same size built the same way, in
-// the same run and under the same X server; and, to show what Qt's fonts
-// cost any window with text, against that bare window with one label. All
-// are probes that run their program's own start with startprobe.cpp linked
+// the same run and under the same X server; to show what Qt's fonts cost
+// any window with text, against that bare window with one label; and against
+// that window holding a plain form of the main window's kinds of controls,
+// placed by hand in Qt's own font and style, which is what the program's
+// start is held to. All are probes that run their program's own start with startprobe.cpp linked
 // in; the time runs from just before each is spawned to the moment its first
 // paint has been flushed. Also the resident memory of each once it has been
 // idle for a while.
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,6 +37,9 @@ namespace
 {
 
 constexpr double goal = 1.3;
+// Against the plain form: what the program's own start adds to any window
+// with its controls.
+constexpr double formGoal = 1.1;
 constexpr int skipStatus = 77;
 // The descriptor each probe writes its times to.
 constexpr int probeFd = 3;
@@ -290,15 +296,19 @@ int main(int argc, char *argv[])
     }
     std::vector<std::string> labelled = bare;
     labelled.push_back("label");
-    const std::vector<std::string> *probes[] = {&program, &bare, &labelled};
-    Series series[3];
-    Series &programSeries = series[0], &bareSeries = series[1], &labelledSeries = series[2];
-    if (!first || !startOnce(bare, environment, 0))
+    std::vector<std::string> form = bare;
+    form.push_back("form");
+    const std::vector<std::string> *probes[] = {&program, &bare, &labelled, &form};
+    constexpr int probeCount = std::size(probes);
+    Series series[probeCount];
+    Series &programSeries = series[0], &bareSeries = series[1], &labelledSeries = series[2],
+           &formSeries = series[3];
+    if (!first || !startOnce(form, environment, 0))
         status = EXIT_FAILURE;
     // In turns that rotate, so that a slow spell on the machine falls on all.
     for (int run = 0; run < runs && status == EXIT_SUCCESS; ++run) {
-        for (int turn = 0; turn < 3 && status == EXIT_SUCCESS; ++turn) {
-            const int probe = (run + turn) % 3;
+        for (int turn = 0; turn < probeCount && status == EXIT_SUCCESS; ++turn) {
+            const int probe = (run + turn) % probeCount;
             const std::optional<Start> start = startOnce(*probes[probe], environment, idleMs);
             if (!start)
                 status = EXIT_FAILURE;
@@ -322,11 +332,16 @@ int main(int argc, char *argv[])
     printRow(programName.c_str(), programSeries);
     printRow("bare QWidget window", bareSeries);
     printRow("bare window with one label", labelledSeries);
+    printRow("bare window with a plain form", formSeries);
     const double ratio = median(programSeries.painted) / median(bareSeries.painted);
     std::printf("  first paint: %.2f times the bare window (goal: at most %.1f): %s\n", ratio, goal,
                 ratio <= goal ? "met" : "NOT met");
     std::printf("  first paint: %.2f times the bare window with one label\n",
                 median(programSeries.painted) / median(labelledSeries.painted));
+    const double formRatio = median(programSeries.painted) / median(formSeries.painted);
+    std::printf("  first paint: %.2f times the bare window with a plain form (goal: at most "
+                "%.1f): %s\n",
+                formRatio, formGoal, formRatio <= formGoal ? "met" : "NOT met");
     std::printf("  to exposed:  %.2f times; idle memory: %.2f times\n",
                 median(programSeries.exposed) / median(bareSeries.exposed),
                 median(programSeries.resident) / median(bareSeries.resident));
