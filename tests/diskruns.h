@@ -29,7 +29,7 @@ struct RunShape {
     QString name;
     int size = 0;
     int inputLayer = 0;
-    int mode = 1; // 1 Mix, 2 UnMix
+    qint16 mode = mixMode;
     int passes = 1;
     bool autoDelete = false;
     QByteArray older; // an older file under the first output's name; empty: none
@@ -51,7 +51,7 @@ struct RunShape {
     }
 
     QString inputName() const { return layerName(inputLayer); }
-    int step() const { return mode == 1 ? 1 : -1; }
+    int step() const { return mode == mixMode ? 1 : -1; }
     int finalLayer() const { return inputLayer + step() * passes; }
     QString firstOutputName() const { return layerName(inputLayer + step()); }
 
@@ -95,11 +95,12 @@ struct RunShape {
 inline QList<RunShape> diskRunShapes()
 {
     QList<RunShape> shapes;
-    shapes.append({QStringLiteral("mix of 25000 bytes"), 25000, 0, 1, 1, false, {}});
-    shapes.append({QStringLiteral("three-pass mix, auto delete"), 25000, 0, 1, 3, true, {}});
-    shapes.append({QStringLiteral("byte walk of 5000 bytes"), 5000, 0, 1, 1, false, {}});
-    shapes.append({QStringLiteral("two-pass unmix, auto delete"), 25000, 2, 2, 2, true, {}});
-    shapes.append({QStringLiteral("mix over an older output"), 25000, 0, 1, 1, false,
+    shapes.append({QStringLiteral("mix of 25000 bytes"), 25000, 0, mixMode, 1, false, {}});
+    shapes.append({QStringLiteral("three-pass mix, auto delete"), 25000, 0, mixMode, 3, true, {}});
+    shapes.append({QStringLiteral("byte walk of 5000 bytes"), 5000, 0, mixMode, 1, false, {}});
+    shapes.append(
+        {QStringLiteral("two-pass unmix, auto delete"), 25000, 2, unmixMode, 2, true, {}});
+    shapes.append({QStringLiteral("mix over an older output"), 25000, 0, mixMode, 1, false,
                    QByteArray(12000, 'o')});
     return shapes;
 }

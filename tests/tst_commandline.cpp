@@ -320,7 +320,7 @@ void TestCommandLine::opensWindowOnFile()
             .arg(unmix ? 0 : 1)
             .arg(unmix ? 1 : 0)
             .arg(unmix ? QStringLiteral("&UnMIX") : QStringLiteral("&MIX"))
-            .arg(unmix ? 2 : 1);
+            .arg(unmix ? QStringLiteral("unmixMode") : QStringLiteral("mixMode"));
     QCOMPARE(QString::fromUtf8(report.readAll()), expected);
 }
 

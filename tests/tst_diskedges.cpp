@@ -157,24 +157,26 @@ void TestDiskEdges::outputModes_data()
     QTest::addColumn<int>("umask");
     QTest::addColumn<int>("inputMode");
     QTest::addColumn<int>("olderMode"); // of a file the output replaces; -1: none
-    QTest::addColumn<int>("direction"); // 1 Mix, 2 UnMix
+    QTest::addColumn<qint16>("direction");
     QTest::addColumn<int>("expected");
 
     struct Row {
         const char *name;
-        int umask, inputMode, olderMode, direction, expected;
+        int umask, inputMode, olderMode;
+        qint16 direction;
+        int expected;
     };
     const Row rows[] = {
-        {"private file mixed", 022, 0600, -1, 1, 0600},
-        {"private layer unmixed", 022, 0600, -1, 2, 0600},
-        {"shared file mixed", 022, 0644, -1, 1, 0644},
-        {"umask keeps the group out", 027, 0664, -1, 1, 0640},
-        {"umask 077 on a shared file", 077, 0644, -1, 1, 0600},
-        {"read-only input stays read-only", 022, 0400, -1, 1, 0400},
-        {"set-user-id bit not copied", 022, 04755, -1, 1, 0755},
-        {"private older file replaced by a shared one", 022, 0644, 0600, 1, 0600},
-        {"shared older file replaced by a private one", 022, 0600, 0644, 1, 0600},
-        {"older file open to all, umask not applied", 077, 0666, 0664, 1, 0664},
+        {"private file mixed", 022, 0600, -1, mixMode, 0600},
+        {"private layer unmixed", 022, 0600, -1, unmixMode, 0600},
+        {"shared file mixed", 022, 0644, -1, mixMode, 0644},
+        {"umask keeps the group out", 027, 0664, -1, mixMode, 0640},
+        {"umask 077 on a shared file", 077, 0644, -1, mixMode, 0600},
+        {"read-only input stays read-only", 022, 0400, -1, mixMode, 0400},
+        {"set-user-id bit not copied", 022, 04755, -1, mixMode, 0755},
+        {"private older file replaced by a shared one", 022, 0644, 0600, mixMode, 0600},
+        {"shared older file replaced by a private one", 022, 0600, 0644, mixMode, 0600},
+        {"older file open to all, umask not applied", 077, 0666, 0664, mixMode, 0664},
     };
     for (bool unnamedFiles : {true, false})
         for (const Row &row : rows)
@@ -189,12 +191,14 @@ void TestDiskEdges::outputModes()
     QFETCH(int, umask);
     QFETCH(int, inputMode);
     QFETCH(int, olderMode);
-    QFETCH(int, direction);
+    QFETCH(qint16, direction);
     QFETCH(int, expected);
     const UmaskScope scope(umask);
     RunFixture fixture;
-    const QString input = direction == 1 ? QStringLiteral("x.doc") : QStringLiteral("x.doc.MX1");
-    const QString output = direction == 1 ? QStringLiteral("x.doc.MX1") : QStringLiteral("x.doc");
+    const QString input =
+        direction == mixMode ? QStringLiteral("x.doc") : QStringLiteral("x.doc.MX1");
+    const QString output =
+        direction == mixMode ? QStringLiteral("x.doc.MX1") : QStringLiteral("x.doc");
     setMode(fixture.write(input, everyByte(25000)), inputMode);
     if (olderMode >= 0)
         setMode(fixture.write(output, "older"), olderMode);
@@ -216,7 +220,7 @@ void TestDiskEdges::otherUsersCannotReadAPrivateOutput()
     setMode(fixture.write(QStringLiteral("diary.txt"), everyByte(3000)), 0600);
     setMode(fixture.write(QStringLiteral("notes.txt"), everyByte(3000)), 0644);
     for (const QString &name : {QStringLiteral("diary.txt"), QStringLiteral("notes.txt")}) {
-        fixture.ask(name, password, 1, QStringLiteral("1"));
+        fixture.ask(name, password, mixMode, QStringLiteral("1"));
         fixture.ui.messages.clear();
         fixture.run();
         QCOMPARE(fixture.ui.titles(), QStringList{doneTitle});
@@ -257,7 +261,7 @@ void TestDiskEdges::temporaryIsPrivateWhileWritten()
         for (const QString &name : temporaries)
             seen.append(QString::number(modeOf(fixture.path(name)), 8));
     };
-    fixture.ask(QStringLiteral("x.doc"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("x.doc"), password, mixMode, QStringLiteral("1"));
     runOn(fixture, false);
 
     QCOMPARE(fixture.ui.titles(), QStringList{doneTitle});
@@ -270,7 +274,7 @@ void TestDiskEdges::longNames_data()
 {
     QTest::addColumn<bool>("unnamedFiles");
     QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("direction");
+    QTest::addColumn<qint16>("direction");
     QTest::addColumn<QString>("output");
 
     const QString longest = QString(251, u'n'); // with ".MX1", the longest name a folder holds
@@ -280,12 +284,13 @@ void TestDiskEdges::longNames_data()
             return QTest::newRow(qPrintable(fileSystemRow(unnamedFiles, QString::fromLatin1(name))))
                    << unnamedFiles;
         };
-        row("mix of a 251-byte name") << longest << 1 << longest + QStringLiteral(".MX1");
+        row("mix of a 251-byte name") << longest << mixMode << longest + QStringLiteral(".MX1");
         row("mix of a 251-byte name of two-byte characters")
-            << wide << 1 << wide + QStringLiteral(".MX1");
-        row("unmix of a 255-byte layer name") << longest + QStringLiteral(".MX1") << 2 << longest;
+            << wide << mixMode << wide + QStringLiteral(".MX1");
+        row("unmix of a 255-byte layer name")
+            << longest + QStringLiteral(".MX1") << unmixMode << longest;
         row("mix of a 255-byte layer name")
-            << longest + QStringLiteral(".MX1") << 1 << longest + QStringLiteral(".MX2");
+            << longest + QStringLiteral(".MX1") << mixMode << longest + QStringLiteral(".MX2");
     }
 }
 
@@ -293,7 +298,7 @@ void TestDiskEdges::longNames()
 {
     QFETCH(bool, unnamedFiles);
     QFETCH(QString, input);
-    QFETCH(int, direction);
+    QFETCH(qint16, direction);
     QFETCH(QString, output);
     QCOMPARE(QFile::encodeName(output).size() <= 255, true);
     RunFixture fixture;

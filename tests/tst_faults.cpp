@@ -116,7 +116,7 @@ void TestFaults::progressPastTheBarShowsFull()
     RunFixture fixture;
     const QByteArray original = everyByte(size);
     fixture.write(QStringLiteral("a"), original);
-    fixture.ask(QStringLiteral("a"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("a"), password, mixMode, QStringLiteral("1"));
     fixture.run();
 
     const QList<float> &shown = fixture.ui.progress;
@@ -133,21 +133,21 @@ void TestFaults::progressPastTheBarShowsFull()
 void TestFaults::longerExistingOutputIsCut_data()
 {
     QTest::addColumn<QString>("inputName");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint16>("mode");
     QTest::addColumn<QString>("outputName");
     QTest::addColumn<int>("inputSize");
     QTest::addColumn<int>("existingSize");
 
-    QTest::newRow("byte walk") << "a" << 1 << "a.MX1" << 120 << 5000;
-    QTest::newRow("piece walk") << "a" << 1 << "a.MX1" << 25000 << 40000;
-    QTest::newRow("empty input") << "a" << 1 << "a.MX1" << 0 << 64;
-    QTest::newRow("unmix over a longer plain file") << "a.MX1" << 2 << "a" << 300 << 1000;
+    QTest::newRow("byte walk") << "a" << mixMode << "a.MX1" << 120 << 5000;
+    QTest::newRow("piece walk") << "a" << mixMode << "a.MX1" << 25000 << 40000;
+    QTest::newRow("empty input") << "a" << mixMode << "a.MX1" << 0 << 64;
+    QTest::newRow("unmix over a longer plain file") << "a.MX1" << unmixMode << "a" << 300 << 1000;
 }
 
 void TestFaults::longerExistingOutputIsCut()
 {
     QFETCH(QString, inputName);
-    QFETCH(int, mode);
+    QFETCH(qint16, mode);
     QFETCH(QString, outputName);
     QFETCH(int, inputSize);
     QFETCH(int, existingSize);
@@ -159,7 +159,8 @@ void TestFaults::longerExistingOutputIsCut()
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{done});
-    verifyFiles(fixture, {{inputName, original}, {outputName, mixed(original, key, mode == 2)}});
+    verifyFiles(fixture,
+                {{inputName, original}, {outputName, mixed(original, key, mode == unmixMode)}});
 }
 
 void TestFaults::failedFileOperationStopsTheRunAndKeepsFiles_data()
@@ -248,7 +249,7 @@ void TestFaults::failedFileOperationStopsTheRunAndKeepsFiles()
     fixture.write(inputName, everyByte(inputSize));
     for (auto file = existing.cbegin(); file != existing.cend(); ++file)
         fixture.write(file.key(), file.value());
-    fixture.ask(inputName, password, 1, QString::number(passes), true);
+    fixture.ask(inputName, password, mixMode, QString::number(passes), true);
     fixture.run();
 
     QVERIFY2(files.plan.fired, "the run never reached the operation meant to fail");
@@ -262,25 +263,26 @@ void TestFaults::failedFileOperationStopsTheRunAndKeepsFiles()
 void TestFaults::outputNamingAFolderStopsTheRun_data()
 {
     QTest::addColumn<QString>("inputName");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint16>("mode");
     QTest::addColumn<int>("passes");
     QTest::addColumn<QString>("folderName");
     QTest::addColumn<Files>("expected");
 
     const QByteArray original = everyByte(300);
-    QTest::newRow("first layer") << "x" << 1 << 1 << "x.MX1" << Files{{"x", original}};
+    QTest::newRow("first layer") << "x" << mixMode << 1 << "x.MX1" << Files{{"x", original}};
     QTest::newRow("second of three layers")
-        << "x" << 1 << 3 << "x.MX2" << Files{{"x", original}, {"x.MX1", layered(original, 1)}};
+        << "x" << mixMode << 3 << "x.MX2"
+        << Files{{"x", original}, {"x.MX1", layered(original, 1)}};
     // Unmixing a file named only by its layer leaves no name: the output path
     // is the folder itself.
     QTest::newRow("unmixed name is the folder")
-        << ".MX1" << 2 << 1 << "" << Files{{".MX1", original}};
+        << ".MX1" << unmixMode << 1 << "" << Files{{".MX1", original}};
 }
 
 void TestFaults::outputNamingAFolderStopsTheRun()
 {
     QFETCH(QString, inputName);
-    QFETCH(int, mode);
+    QFETCH(qint16, mode);
     QFETCH(int, passes);
     QFETCH(QString, folderName);
     QFETCH(Files, expected);
@@ -331,7 +333,7 @@ void TestFaults::inputChangedAfterTheCheckStopsTheRun()
             QVERIFY(QFile::resize(input, 100));
     };
     fixture.ui.answers = {answerYes};
-    fixture.ask(QStringLiteral("a.MX1"), password, 1, QStringLiteral("1"), true);
+    fixture.ask(QStringLiteral("a.MX1"), password, mixMode, QStringLiteral("1"), true);
     fixture.run();
 
     // On Windows the run holds its input open from the check on, and a file
@@ -352,26 +354,26 @@ void TestFaults::inputChangedAfterTheCheckStopsTheRun()
 void TestFaults::outputIsCommittedBeforeAnyDelete_data()
 {
     QTest::addColumn<QString>("inputName");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint16>("mode");
     QTest::addColumn<int>("passes");
     QTest::addColumn<bool>("autoDelete");
     QTest::addColumn<bool>("flush");
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<QStringList>("remaining");
 
-    QTest::newRow("one pass") << "a" << 1 << 1 << true << true
+    QTest::newRow("one pass") << "a" << mixMode << 1 << true << true
                               << QStringList{"commit a.MX1", "remove a"} << QStringList{"a.MX1"};
-    QTest::newRow("three passes") << "a" << 1 << 3 << true << false
+    QTest::newRow("three passes") << "a" << mixMode << 3 << true << false
                                   << QStringList{"commit a.MX1", "commit a.MX2", "remove a.MX1",
                                                  "commit a.MX3", "remove a.MX2", "remove a"}
                                   << QStringList{"a.MX3"};
     QTest::newRow("two unmix passes")
-        << "a.MX2" << 2 << 2 << true << false
+        << "a.MX2" << unmixMode << 2 << true << false
         << QStringList{"commit a.MX1", "commit a", "remove a.MX1", "remove a.MX2"}
         << QStringList{"a"};
     // Flush alone removes the layers but not the original.
     QTest::newRow("flush without auto delete")
-        << "a" << 1 << 3 << false << true
+        << "a" << mixMode << 3 << false << true
         << QStringList{"commit a.MX1", "commit a.MX2", "remove a.MX1", "commit a.MX3",
                        "remove a.MX2"}
         << QStringList{"a", "a.MX3"};
@@ -380,7 +382,7 @@ void TestFaults::outputIsCommittedBeforeAnyDelete_data()
 void TestFaults::outputIsCommittedBeforeAnyDelete()
 {
     QFETCH(QString, inputName);
-    QFETCH(int, mode);
+    QFETCH(qint16, mode);
     QFETCH(int, passes);
     QFETCH(bool, autoDelete);
     QFETCH(bool, flush);
@@ -400,26 +402,26 @@ void TestFaults::outputIsCommittedBeforeAnyDelete()
 
 void TestFaults::autoDeleteKeepsTheFinalOutput_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint16>("mode");
     QTest::addColumn<int>("passes");
     QTest::addColumn<Files>("expected");
 
     const QByteArray original = everyByte(300);
     QTest::newRow("nine mix passes end at the input's name")
-        << 1 << 9 << Files{{"a.MX1", layered(original, 9)}};
+        << mixMode << 9 << Files{{"a.MX1", layered(original, 9)}};
     QTest::newRow("two unmix passes end at the input's name")
-        << 2 << 2 << Files{{"a.MX1", layered(original, 2, true)}};
+        << unmixMode << 2 << Files{{"a.MX1", layered(original, 2, true)}};
     // The last pass has already removed the input's name: deleting it again
     // is no error.
     QTest::newRow("ten mix passes leave the input's name gone")
-        << 1 << 10 << Files{{"a.MX2", layered(original, 10)}};
+        << mixMode << 10 << Files{{"a.MX2", layered(original, 10)}};
     QTest::newRow("three unmix passes leave the input's name gone")
-        << 2 << 3 << Files{{"a", layered(original, 3, true)}};
+        << unmixMode << 3 << Files{{"a", layered(original, 3, true)}};
 }
 
 void TestFaults::autoDeleteKeepsTheFinalOutput()
 {
-    QFETCH(int, mode);
+    QFETCH(qint16, mode);
     QFETCH(int, passes);
     QFETCH(Files, expected);
 
@@ -467,7 +469,7 @@ void TestFaults::unmixOfNameWithoutLayerMarkKeepsTheWholeName()
     RunFixture fixture;
     fixture.write(inputName, everyByte(300));
     fixture.ui.answers = answers;
-    fixture.ask(inputName, password, 2, QString::number(passes));
+    fixture.ask(inputName, password, unmixMode, QString::number(passes));
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), titles);
@@ -513,7 +515,7 @@ void TestFaults::refusedRequestTouchesNoFile()
     RunFixture fixture;
     const QByteArray original = everyByte(300);
     fixture.write(QStringLiteral("a"), original);
-    fixture.ask(QStringLiteral("a"), typedPassword, 1, passes, true, true);
+    fixture.ask(QStringLiteral("a"), typedPassword, mixMode, passes, true, true);
     fixture.run();
 
     QCOMPARE(fixture.ui.messages.size(), 1);
@@ -567,7 +569,7 @@ void TestFaults::passCountTakesOnlyTheLeadingNumber()
 
     RunFixture fixture;
     fixture.write(QStringLiteral("a"), everyByte(50));
-    fixture.ask(QStringLiteral("a"), password, 1, passes);
+    fixture.ask(QStringLiteral("a"), password, mixMode, passes);
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{done});
@@ -591,7 +593,7 @@ void TestFaults::longestPasswordKeysEveryByte()
     RunFixture fixture;
     const QByteArray original = everyByte(70000);
     fixture.write(QStringLiteral("a"), original);
-    fixture.ask(QStringLiteral("a"), longest, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("a"), longest, mixMode, QStringLiteral("1"));
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{done});

@@ -63,7 +63,7 @@ void TestFileTransform::walks()
     RunFixture fixture;
     const QByteArray input = everyByte(size);
     fixture.write(QStringLiteral("in.bin"), input);
-    fixture.ask(QStringLiteral("in.bin"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("in.bin"), password, mixMode, QStringLiteral("1"));
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{QStringLiteral("DONE !")});
@@ -83,7 +83,7 @@ void TestFileTransform::keyCycleRunsOnAcrossThePieceBoundary()
     RunFixture fixture;
     const QByteArray input(25000, 'A');
     fixture.write(QStringLiteral("in.bin"), input);
-    fixture.ask(QStringLiteral("in.bin"), QStringLiteral("abc"), 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("in.bin"), QStringLiteral("abc"), mixMode, QStringLiteral("1"));
     fixture.run();
 
     const QByteArray output = fixture.read(QStringLiteral("in.bin.MX1"));
@@ -98,17 +98,17 @@ void TestFileTransform::keyLengthsAcrossPieces_data()
 {
     // Short keys are shifted from a written-out round, long ones from the table.
     QTest::addColumn<int>("keyLength");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint16>("mode");
     for (int length : {1, 2, 7, 255, 256, 257, 9999, 10000, 10001, 12345}) {
-        QTest::addRow("mix, key of %d", length) << length << 1;
-        QTest::addRow("unmix, key of %d", length) << length << 2;
+        QTest::addRow("mix, key of %d", length) << length << mixMode;
+        QTest::addRow("unmix, key of %d", length) << length << unmixMode;
     }
 }
 
 void TestFileTransform::keyLengthsAcrossPieces()
 {
     QFETCH(int, keyLength);
-    QFETCH(int, mode);
+    QFETCH(qint16, mode);
     QByteArray key(keyLength, Qt::Uninitialized);
     for (int i = 0; i < keyLength; ++i)
         key[i] = static_cast<char>(33 + (i * 37) % 222); // codes 33 to 254
@@ -116,26 +116,26 @@ void TestFileTransform::keyLengthsAcrossPieces()
 
     RunFixture fixture;
     const QByteArray input = everyByte(34567);
-    const QString name = mode == 1 ? QStringLiteral("in") : QStringLiteral("in.MX1");
+    const QString name = mode == mixMode ? QStringLiteral("in") : QStringLiteral("in.MX1");
     fixture.write(name, input);
     fixture.ask(name, password, mode, QStringLiteral("1"));
     fixture.run();
 
-    const QString output = mode == 1 ? QStringLiteral("in.MX1") : QStringLiteral("in");
-    QCOMPARE(fixture.read(output), mixed(input, key, mode == 2));
+    const QString output = mode == mixMode ? QStringLiteral("in.MX1") : QStringLiteral("in");
+    QCOMPARE(fixture.read(output), mixed(input, key, mode == unmixMode));
 }
 
 void TestFileTransform::wholePiecesAfterARunThatLeftARemainder()
 {
     RunFixture fixture;
     fixture.write(QStringLiteral("first.bin"), everyByte(25000));
-    fixture.ask(QStringLiteral("first.bin"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("first.bin"), password, mixMode, QStringLiteral("1"));
     fixture.run();
     QCOMPARE(fixture.engine.state().xflag, 1);
 
     const QByteArray second = everyByte(20000);
     fixture.write(QStringLiteral("second.bin"), second);
-    fixture.ask(QStringLiteral("second.bin"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("second.bin"), password, mixMode, QStringLiteral("1"));
     fixture.run();
 
     QCOMPARE(fixture.engine.state().xflag, 0);
@@ -156,11 +156,11 @@ void TestFileTransform::unmixRestoresEveryWalk()
     RunFixture fixture;
     const QByteArray input = everyByte(size);
     fixture.write(QStringLiteral("plain"), input);
-    fixture.ask(QStringLiteral("plain"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("plain"), password, mixMode, QStringLiteral("1"));
     fixture.run();
     QFile::rename(fixture.path(QStringLiteral("plain")), fixture.path(QStringLiteral("kept")));
 
-    fixture.ask(QStringLiteral("plain.MX1"), password, 2, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("plain.MX1"), password, unmixMode, QStringLiteral("1"));
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(),

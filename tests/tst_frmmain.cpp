@@ -430,7 +430,7 @@ void TestFrmMain::windowAsLoaded()
     QTRY_VERIFY2(centredButForFrame(), qPrintable(placed));
 
     QCOMPARE(window->state().multi, 1);
-    QCOMPARE(window->state().mode, 1);
+    QCOMPARE(window->state().mode, mixMode);
     QCOMPARE(window->state().highcheck, 0);
     QVERIFY(child<QRadioButton>("optMix")->isChecked());
     QCOMPARE(selectedLevel(), QStringLiteral("optMedium"));
@@ -842,7 +842,7 @@ void TestFrmMain::opensOnFile()
     QCOMPARE(child<QPushButton>("cmdMix")->text(),
              unmix ? QStringLiteral("&UnMIX") : QStringLiteral("&MIX"));
     QVERIFY(child<QPushButton>("cmdMix")->isEnabled());
-    QCOMPARE(window->state().mode, unmix ? 2 : 1);
+    QCOMPARE(window->state().mode, unmix ? unmixMode : mixMode);
     QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("txtPass"));
 
     // The rest as the window loads without a file.
@@ -860,7 +860,7 @@ void TestFrmMain::opensOnFile()
     // Mix can be chosen again as after a click on UnMix.
     click("optMix");
     QCOMPARE(child<QPushButton>("cmdMix")->text(), QStringLiteral("&MIX"));
-    QCOMPARE(window->state().mode, 1);
+    QCOMPARE(window->state().mode, mixMode);
 }
 
 void TestFrmMain::layerFileOpensReadyToUnmix()
@@ -1011,7 +1011,7 @@ void TestFrmMain::fileDrops()
     QCOMPARE(verify->text(), QStringLiteral("pw"));
     QCOMPARE(child<QComboBox>("cmbMulti")->currentText(), QStringLiteral("1"));
     QVERIFY(child<QRadioButton>("optUnMix")->isChecked());
-    QCOMPARE(window->state().mode, 2);
+    QCOMPARE(window->state().mode, unmixMode);
     QCOMPARE(selectedLevel(), QStringLiteral("optLow"));
     QVERIFY(!child<QCheckBox>("chkFlush")->isChecked());
     QVERIFY(!child<QCheckBox>("chkDelete")->isChecked());
@@ -1469,10 +1469,10 @@ void TestFrmMain::unmixCaptionComesAndGoes()
     auto *action = child<QPushButton>("cmdMix");
     click("optUnMix");
     QCOMPARE(action->text(), QStringLiteral("&UnMIX"));
-    QCOMPARE(window->state().mode, 2);
+    QCOMPARE(window->state().mode, unmixMode);
     click("optMix");
     QCOMPARE(action->text(), QStringLiteral("&MIX"));
-    QCOMPARE(window->state().mode, 1);
+    QCOMPARE(window->state().mode, mixMode);
     QVERIFY(action->isEnabled());
 }
 

@@ -29,13 +29,14 @@ const QString notMixed = QStringLiteral("FILE NOT MIXED !");
 void TestLayerNaming::outputNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint16>("mode");
     QTest::addColumn<int>("passes");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("output"); // empty: the run stops
 
-    const int mix = 1, unmix = 2, yes = answerYes, no = answerNo;
+    const qint16 mix = mixMode, unmix = unmixMode;
+    const int yes = answerYes, no = answerNo;
 
     QTest::newRow("mix plain") << "report.doc" << mix << 1 << 0 << none << "report.doc.MX1";
     QTest::newRow("mix layer 1, yes")
@@ -88,7 +89,7 @@ void TestLayerNaming::outputNames_data()
 void TestLayerNaming::outputNames()
 {
     QFETCH(QString, name);
-    QFETCH(int, mode);
+    QFETCH(qint16, mode);
     QFETCH(int, passes);
     QFETCH(int, answer);
     QFETCH(QString, question);
@@ -102,7 +103,7 @@ void TestLayerNaming::outputNames()
     if (answer != 0)
         fixture.ui.answers.append(answer);
     RunState &run = fixture.engine.state();
-    run.mode = static_cast<qint16>(mode);
+    run.mode = mode;
     run.multi = static_cast<qint16>(passes);
 
     fixture.engine.getpath();
@@ -113,8 +114,8 @@ void TestLayerNaming::outputNames()
         const Message &asked = fixture.ui.messages.first();
         QCOMPARE(asked.buttons, Buttons::YesNo);
         QCOMPARE(asked.kind, MessageKind::LayerQuestion);
-        QCOMPARE(asked.text, mode == 1 ? QStringLiteral("ReMIX could destroy ! Continue ?")
-                                       : QStringLiteral("UnMIX could destroy ! Continue ?"));
+        QCOMPARE(asked.text, mode == mixMode ? QStringLiteral("ReMIX could destroy ! Continue ?")
+                                             : QStringLiteral("UnMIX could destroy ! Continue ?"));
     }
     QCOMPARE(run.cancel, output.isEmpty() ? 1 : 0);
     if (!output.isEmpty())
@@ -172,7 +173,7 @@ void TestLayerNaming::unmixGivesBackWhatMixWasGiven()
             fixture.write(folder + QDir::separator() + bystanders.last(), "unrelated");
         }
         fixture.ui.answers = {answerYes};
-        fixture.ask(input, password, 1, QString::number(passes), true);
+        fixture.ask(input, password, mixMode, QString::number(passes), true);
         fixture.run();
         // Auto delete leaves the last layer alone beside the bystanders.
         QStringList made = QDir(fixture.path(folder)).entryList(QDir::Files | QDir::Hidden);
@@ -183,8 +184,8 @@ void TestLayerNaming::unmixGivesBackWhatMixWasGiven()
         QVERIFY(output != name);
 
         fixture.ui.answers = {answerYes};
-        fixture.ask(folder + QDir::separator() + output, password, 2, QString::number(passes),
-                    true);
+        fixture.ask(folder + QDir::separator() + output, password, unmixMode,
+                    QString::number(passes), true);
         fixture.run();
 
         const QString at = QStringLiteral("%1 passes, by %2").arg(passes).arg(output);

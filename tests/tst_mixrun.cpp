@@ -86,7 +86,7 @@ void TestMixRun::inputCheck()
     QVERIFY(::mkfifo(QFile::encodeName(fixture.path(QStringLiteral("pipe"))).constData(), 0600) ==
             0);
 #endif
-    fixture.ask(input, secret, 1, QStringLiteral("1"));
+    fixture.ask(input, secret, mixMode, QStringLiteral("1"));
     if (QDir::isAbsolutePath(input))
         fixture.request.input = input;
     fixture.run();
@@ -107,14 +107,14 @@ void TestMixRun::sizeLimit()
     fixture.write(QStringLiteral("too.large"), everyByte(3276800));
     fixture.write(QStringLiteral("small"), "small file");
 
-    fixture.ask(QStringLiteral("largest"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("largest"), secret, mixMode, QStringLiteral("1"));
     fixture.run();
     QCOMPARE(fixture.ui.titles(), QStringList{done});
     QCOMPARE(fixture.engine.state().status, 32767);
     QCOMPARE(fixture.read(QStringLiteral("largest.MX1")), mixed(largest, secret.toLatin1()));
 
     fixture.ui.messages.clear();
-    fixture.ask(QStringLiteral("too.large"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("too.large"), secret, mixMode, QStringLiteral("1"));
     fixture.run();
     QCOMPARE(fixture.ui.titles(), QStringList{QStringLiteral("ACCESS ERROR")});
     QCOMPARE(fixture.ui.messages.first().text, QStringLiteral("INPUT ACCESS ERROR !") + QChar(13) +
@@ -122,7 +122,7 @@ void TestMixRun::sizeLimit()
     QVERIFY(!fixture.exists(QStringLiteral("too.large.MX1")));
 
     fixture.ui.messages.clear();
-    fixture.ask(QStringLiteral("small"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("small"), secret, mixMode, QStringLiteral("1"));
     fixture.run();
     QCOMPARE(fixture.ui.titles(), QStringList{done});
     QVERIFY(fixture.exists(QStringLiteral("small.MX1")));
@@ -132,7 +132,7 @@ void TestMixRun::emptyPassword()
 {
     RunFixture fixture;
     fixture.write(QStringLiteral("a.txt"), "text");
-    fixture.ask(QStringLiteral("a.txt"), QString(), 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("a.txt"), QString(), mixMode, QStringLiteral("1"));
     fixture.request.verify = QStringLiteral("kept");
     fixture.run();
 
@@ -159,7 +159,7 @@ void TestMixRun::mismatchedPassword()
     QFETCH(QString, verify);
     RunFixture fixture;
     fixture.write(QStringLiteral("a.txt"), "text");
-    fixture.ask(QStringLiteral("a.txt"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("a.txt"), secret, mixMode, QStringLiteral("1"));
     fixture.request.verify = verify;
     fixture.run();
 
@@ -224,7 +224,7 @@ void TestMixRun::passCountBelowTwoIsOnePassWithoutQuestion()
     QFETCH(QString, passes);
     RunFixture fixture;
     fixture.write(QStringLiteral("a.MX1"), "layer one");
-    fixture.ask(QStringLiteral("a.MX1"), secret, 1, passes);
+    fixture.ask(QStringLiteral("a.MX1"), secret, mixMode, passes);
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{done});
@@ -252,7 +252,8 @@ void TestMixRun::severalPasses()
     RunFixture fixture;
     const QByteArray original = everyByte(12345);
     fixture.write(QStringLiteral("report.doc"), original);
-    fixture.ask(QStringLiteral("report.doc"), secret, 1, QStringLiteral("3"), autoDelete, flush);
+    fixture.ask(QStringLiteral("report.doc"), secret, mixMode, QStringLiteral("3"), autoDelete,
+                flush);
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{done});
@@ -272,11 +273,11 @@ void TestMixRun::severalUnmixPassesRestoreTheOriginal()
     RunFixture fixture;
     const QByteArray original = everyByte(4321);
     fixture.write(QStringLiteral("report.doc"), original);
-    fixture.ask(QStringLiteral("report.doc"), secret, 1, QStringLiteral("2"), true);
+    fixture.ask(QStringLiteral("report.doc"), secret, mixMode, QStringLiteral("2"), true);
     fixture.run();
     QCOMPARE(fixture.names(), QStringList{QStringLiteral("report.doc.MX2")});
 
-    fixture.ask(QStringLiteral("report.doc.MX2"), secret, 2, QStringLiteral("2"));
+    fixture.ask(QStringLiteral("report.doc.MX2"), secret, unmixMode, QStringLiteral("2"));
     fixture.run();
     QCOMPARE(fixture.ui.titles(), (QStringList{done, done}));
     QCOMPARE(fixture.names(),
@@ -309,7 +310,7 @@ void TestMixRun::doneMessage()
     RunFixture fixture;
     fixture.clock.readings = {start, end};
     fixture.write(QStringLiteral("a.txt"), "text");
-    fixture.ask(QStringLiteral("a.txt"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("a.txt"), secret, mixMode, QStringLiteral("1"));
     fixture.run();
 
     QCOMPARE(fixture.ui.messages.size(), 1);
@@ -323,17 +324,17 @@ void TestMixRun::secondRunMatchesAFirstRun()
     const QByteArray second = everyByte(20000);
     RunFixture fresh;
     fresh.write(QStringLiteral("b.bin"), second);
-    fresh.ask(QStringLiteral("b.bin"), QStringLiteral("xy"), 1, QStringLiteral("1"));
+    fresh.ask(QStringLiteral("b.bin"), QStringLiteral("xy"), mixMode, QStringLiteral("1"));
     fresh.run();
 
     // The first run leaves a longer key, a remainder and a larger divisor behind.
     RunFixture reused;
     reused.write(QStringLiteral("a.bin"), everyByte(33333));
     reused.write(QStringLiteral("b.bin"), second);
-    reused.ask(QStringLiteral("a.bin"), QStringLiteral("a much longer key"), 1,
+    reused.ask(QStringLiteral("a.bin"), QStringLiteral("a much longer key"), mixMode,
                QStringLiteral("2"));
     reused.run();
-    reused.ask(QStringLiteral("b.bin"), QStringLiteral("xy"), 1, QStringLiteral("1"));
+    reused.ask(QStringLiteral("b.bin"), QStringLiteral("xy"), mixMode, QStringLiteral("1"));
     reused.run();
 
     QCOMPARE(reused.read(QStringLiteral("b.bin.MX1")), fresh.read(QStringLiteral("b.bin.MX1")));
@@ -347,12 +348,12 @@ void TestMixRun::declinedQuestionDoesNotCarryOver()
     fixture.write(QStringLiteral("a.MX1"), "layer");
     fixture.write(QStringLiteral("plain"), "plain");
     fixture.ui.answers = {answerNo};
-    fixture.ask(QStringLiteral("a.MX1"), secret, 1, QStringLiteral("1"), true);
+    fixture.ask(QStringLiteral("a.MX1"), secret, mixMode, QStringLiteral("1"), true);
     fixture.run();
     QCOMPARE(fixture.ui.titles(), QStringList{QStringLiteral("ALREADY MIXED !")});
     QCOMPARE(fixture.names(), (QStringList{QStringLiteral("a.MX1"), QStringLiteral("plain")}));
 
-    fixture.ask(QStringLiteral("plain"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("plain"), secret, mixMode, QStringLiteral("1"));
     fixture.run();
     QCOMPARE(fixture.ui.titles(), (QStringList{QStringLiteral("ALREADY MIXED !"), done}));
     QVERIFY(fixture.exists(QStringLiteral("plain.MX1")));
@@ -364,11 +365,11 @@ void TestMixRun::stoppedRunKeepsEarlierFields()
     RunFixture fixture;
     fixture.write(QStringLiteral("a.txt"), "first");
     fixture.write(QStringLiteral("b.txt"), "second");
-    fixture.ask(QStringLiteral("a.txt"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("a.txt"), secret, mixMode, QStringLiteral("1"));
     fixture.run();
     const RunState before = fixture.engine.state();
 
-    fixture.ask(QStringLiteral("b.txt"), secret, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("b.txt"), secret, mixMode, QStringLiteral("1"));
     fixture.request.verify = QStringLiteral("typo");
     fixture.run();
 

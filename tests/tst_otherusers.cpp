@@ -231,7 +231,7 @@ void TestOtherUsers::autoDeleteSaysWhatRemains()
                        QFile::encodeName(elsewhere + QStringLiteral("/other.doc")).constData()) ==
                 0);
     }
-    fixture.ask(QStringLiteral("x.doc"), password, 1, QStringLiteral("1"), true);
+    fixture.ask(QStringLiteral("x.doc"), password, mixMode, QStringLiteral("1"), true);
     fixture.run();
 
     QStringList titles{doneTitle};

@@ -477,7 +477,7 @@ void TestWindowsDisk::pathFormsWriteBesideTheInput()
 
     // Two passes with Auto delete: the second reads a path the engine made,
     // and both removals go through the same form.
-    fixture.ask(QString(), password, 1, QStringLiteral("2"), true);
+    fixture.ask(QString(), password, mixMode, QStringLiteral("2"), true);
     fixture.request.input = input;
     fixture.run();
     QDir::setCurrent(working);
@@ -510,7 +510,7 @@ void TestWindowsDisk::devicesAndFoldersAreRefused()
     const HANDLE pipe = ::CreateNamedPipeW(L"\\\\.\\pipe\\vantrel-test-pipe", PIPE_ACCESS_OUTBOUND,
                                            PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
     QVERIFY(pipe != INVALID_HANDLE_VALUE);
-    fixture.ask(QString(), password, 1, QStringLiteral("1"));
+    fixture.ask(QString(), password, mixMode, QStringLiteral("1"));
     fixture.request.input = input.contains(QStringLiteral("%1"))
                                 ? input.arg(QDir::toNativeSeparators(fixture.dir.path()))
                                 : input;
@@ -543,7 +543,7 @@ void TestWindowsDisk::namesWindowsWouldChangeAreRefused()
     const QByteArray original = everyByte(300);
     fixture.write(input, original);
     fixture.write(bystander, "unrelated");
-    fixture.ask(input, password, 2, QStringLiteral("1"), true);
+    fixture.ask(input, password, unmixMode, QStringLiteral("1"), true);
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{writeError});
@@ -590,7 +590,7 @@ void TestWindowsDisk::readOnlyFilesAreKept()
         if (file.key() == u"a.doc" || file.key() == readOnly)
             fixture.write(file.key(), file.value());
     makeReadOnly(fixture.path(readOnly));
-    fixture.ask(QStringLiteral("a.doc"), password, 1, QStringLiteral("1"), autoDelete);
+    fixture.ask(QStringLiteral("a.doc"), password, mixMode, QStringLiteral("1"), autoDelete);
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{title});
@@ -651,7 +651,7 @@ void TestWindowsDisk::filesAnotherProgramHoldsOpen()
         fixture.write(held, expected.value(held));
     OpenByAnother other(fixture.path(held), static_cast<DWORD>(access), static_cast<DWORD>(share));
     QVERIFY(other.handle != INVALID_HANDLE_VALUE);
-    fixture.ask(QStringLiteral("a.doc"), password, 1, QStringLiteral("1"), true);
+    fixture.ask(QStringLiteral("a.doc"), password, mixMode, QStringLiteral("1"), true);
     fixture.run();
     other.close();
 
@@ -743,7 +743,7 @@ void TestWindowsDisk::runsMeetAnotherProgram()
             act();
     };
     fixture.ui.answers = {answerYes};
-    fixture.ask(each.input, password, 1, QString::number(each.passes), each.autoDelete);
+    fixture.ask(each.input, password, mixMode, QString::number(each.passes), each.autoDelete);
     fixture.run();
 
     QVERIFY2(acted, "the other program never had its moment");
@@ -1097,7 +1097,7 @@ void TestWindowsDisk::folderSwappedDuringAPass()
             refused = !swapped;
         }
     };
-    fixture.ask(QStringLiteral("run/a"), password, 1, QString::number(passes), true);
+    fixture.ask(QStringLiteral("run/a"), password, mixMode, QString::number(passes), true);
     fixture.run();
     if (refused)
         QSKIP("This system keeps a folder whose files are open from being moved, which keeps "
@@ -1165,7 +1165,7 @@ void TestWindowsDisk::secondRunOnTheFile()
     if (ended)
         QVERIFY(elsewhere.finish());
 
-    fixture.ask(QStringLiteral("x.doc"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("x.doc"), password, mixMode, QStringLiteral("1"));
     fixture.run();
     if (ended) {
         QCOMPARE(fixture.ui.titles(), QStringList{done});
@@ -1200,7 +1200,7 @@ void TestWindowsDisk::inputGoneAsDoneIsShown()
         if (shown.title == done)
             namesAtDone = fixture.names();
     };
-    fixture.ask(QStringLiteral("x.doc"), password, 1, QString::number(passes), true);
+    fixture.ask(QStringLiteral("x.doc"), password, mixMode, QString::number(passes), true);
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{done});
@@ -1224,7 +1224,7 @@ void TestWindowsDisk::layersComeRoundToTheInput()
     RunFixture fixture;
     const QByteArray given = everyByte(25000);
     fixture.write(QStringLiteral("x.doc.MX1"), given);
-    fixture.ask(QStringLiteral("x.doc.MX1"), password, 1, QStringLiteral("9"), autoDelete);
+    fixture.ask(QStringLiteral("x.doc.MX1"), password, mixMode, QStringLiteral("9"), autoDelete);
     fixture.run();
 
     QCOMPARE(fixture.ui.titles(), QStringList{done});
@@ -1286,7 +1286,7 @@ void TestWindowsDisk::temporariesOfOtherRuns()
         QSKIP("This system keeps no other owner that the test can give a file (Wine keeps "
               "none; Windows asks an administrator's right for it).");
 
-    fixture.ask(QStringLiteral("b"), password, 1, QStringLiteral("1"));
+    fixture.ask(QStringLiteral("b"), password, mixMode, QStringLiteral("1"));
     fixture.run();
     QCOMPARE(fixture.ui.titles(), QStringList{done});
     QCOMPARE(fixture.read(QStringLiteral("b.MX1")), layered(plain, 1));
@@ -1319,7 +1319,7 @@ void TestWindowsDisk::batchCleansEveryFolder()
     QCOMPARE(temporariesIn(fixture.path(QStringLiteral("second"))).size(), 1);
 
     for (const QString &input : {QStringLiteral("a"), QStringLiteral("second/b")}) {
-        fixture.ask(input, password, 1, QStringLiteral("1"));
+        fixture.ask(input, password, mixMode, QStringLiteral("1"));
         fixture.run();
     }
     QCOMPARE(fixture.ui.titles(), (QStringList{done, done}));

@@ -61,7 +61,13 @@ private:
         out << "optUnMix=" << button("optUnMix")->isChecked() << '\n';
         out << "cmdMix=" << button("cmdMix")->text() << '\n';
         out << "cmdMix enabled=" << button("cmdMix")->isEnabled() << '\n';
-        out << "mode=" << window.state().mode << '\n';
+        // By its constant's name, so the test reads no raw mode value.
+        const qint16 mode = window.state().mode;
+        out << "mode="
+            << (mode == vantrel::mixMode     ? QStringLiteral("mixMode")
+                : mode == vantrel::unmixMode ? QStringLiteral("unmixMode")
+                                             : QString::number(mode))
+            << '\n';
         const QWidget *focus = window.focusWidget();
         out << "focus=" << (focus ? focus->objectName() : QString()) << '\n';
     }
