@@ -4,6 +4,7 @@
 // them. The console has no window: a process of the test's own holds it, and
 // the test types on it and reads its screen as the program runs there.
 #include "clifixture.h"
+#include "consolecases.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -281,6 +282,19 @@ private:
     qsizetype seen = 0;
 };
 
+Streams streamsFor(UnusableInput input)
+{
+    switch (input) {
+    case UnusableInput::Closed:
+        return Streams::InputClosed;
+    case UnusableInput::Console:
+        break;
+    case UnusableInput::WriteOnly:
+        return Streams::InputWriteOnly;
+    }
+    return Streams::InputConsole;
+}
+
 // The console as the program found it: its echo, its line editing and its
 // code page.
 #define VERIFY_CONSOLE_AS_BEFORE(session)                                                          \
@@ -320,18 +334,15 @@ void TestCliConsole::passwordWithoutEcho_data()
     QTest::addColumn<QByteArray>("key"); // empty when the check refuses the password
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("same password twice") << secret << secret << secret.toLatin1() << QString();
+    for (const PasswordCase &each : sharedPasswordCases())
+        QTest::newRow(each.name) << each.typed << each.verify << each.key << each.message;
     QTest::newRow("Western characters the console's code page lacks")
         << QStringLiteral("s€sam™é") << QStringLiteral("s€sam™é") << QByteArray("s\x80sam\x99\xe9")
         << QString();
     QTest::newRow("Backspace edits the line")
         << QStringLiteral("Secrex\bt pass") << secret << secret.toLatin1() << QString();
-    QTest::newRow("verify differs") << secret << QStringLiteral("Secret pasS") << QByteArray()
-                                    << QStringLiteral("VANTREL\nPASSWORD VERIFY FAILED");
     const QString cannotBeUsed =
         QStringLiteral("BAD PASS !\nTHE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED");
-    QTest::newRow("character outside Windows-1252")
-        << QStringLiteral("密pass") << QStringLiteral("密pass") << QByteArray() << cannotBeUsed;
     QTest::newRow("character outside the 16-bit range")
         << QStringLiteral("\U0001F600pass") << QStringLiteral("\U0001F600pass") << QByteArray()
         << cannotBeUsed;
@@ -422,12 +433,8 @@ void TestCliConsole::layerQuestion_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("continues");
 
-    QTest::newRow("Enter is Yes") << QStringLiteral("\r") << true;
-    QTest::newRow("y") << QStringLiteral("y\r") << true;
-    QTest::newRow("YES") << QStringLiteral("YES\r") << true;
-    QTest::newRow("n") << QStringLiteral("n\r") << false;
-    QTest::newRow("no") << QStringLiteral("no\r") << false;
-    QTest::newRow("asked again after an unclear answer") << QStringLiteral("maybe\rn\r") << false;
+    for (const AnswerCase &each : sharedLayerAnswers())
+        QTest::newRow(each.name) << each.typed << each.continues;
     QTest::newRow("Ctrl+Z, the end of input, is No") << QStringLiteral("\x1a\r") << false;
 }
 
@@ -468,13 +475,10 @@ void TestCliConsole::controlEventAtAPrompt_data()
     QTest::addColumn<QString>("before"); // typed at the prompt before the event
     QTest::addColumn<bool>("ctrlBreak"); // else Ctrl+C typed on the console
 
-    QTest::newRow("Ctrl+C at the password")
-        << QStringLiteral("Enter password:") << QString() << false;
-    QTest::newRow("Ctrl+C halfway through the verify")
-        << QStringLiteral("Verify password:") << QStringLiteral("Secr") << false;
+    for (const PromptCase &each : sharedCtrlCAtAPrompt())
+        QTest::newRow(each.name) << each.prompt << each.before << false;
     QTest::newRow("Ctrl+Break at the password")
         << QStringLiteral("Enter password:") << QStringLiteral("Sec") << true;
-    QTest::newRow("Ctrl+C at a layer question") << QStringLiteral("[Y/n]") << QString() << false;
 }
 
 void TestCliConsole::controlEventAtAPrompt()
@@ -560,14 +564,8 @@ void TestCliConsole::unusableStandardInput_data()
     QTest::addColumn<Streams>("streams");
     QTest::addColumn<QByteArray>("message");
 
-    const QByteArray start = "vantrel-cli: cannot read the password from standard input: ";
-    QTest::newRow("closed") << Streams::InputClosed << start + "it is closed";
-    QTest::newRow("the console, which echoes")
-        << Streams::InputConsole
-        << start + "it is a console, which would echo it; leave out --password-file to be "
-                   "asked without echo";
-    QTest::newRow("open for writing only")
-        << Streams::InputWriteOnly << start + "Bad file descriptor";
+    for (const UnusableInputCase &each : sharedUnusableInputs(QStringLiteral("console")))
+        QTest::newRow(qPrintable(each.name)) << streamsFor(each.input) << each.message;
 }
 
 void TestCliConsole::unusableStandardInput()
@@ -603,11 +601,8 @@ void TestCliConsole::progressOnTheConsole_data()
         << QStringLiteral("in\\a.txt") << short(100) << QStringLiteral("a.txt  pass 1 of 2  [");
     QTest::newRow("the name after the last slash")
         << QStringLiteral("in/a.txt") << short(100) << QStringLiteral("a.txt  pass 1 of 2  [");
-    // A bar wider than the console wraps, and its carriage return then cannot
-    // take the line back: the name gives way instead.
     QTest::newRow("narrow console, the name gives way")
-        << QStringLiteral("in\\") + QString(50, u'n') + QStringLiteral(".txt") << short(40)
-        << QStringLiteral("...nnn");
+        << QStringLiteral("in\\") + longInputName << short(narrowColumns) << narrowBarStart;
 }
 
 void TestCliConsole::progressOnTheConsole()

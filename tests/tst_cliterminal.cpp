@@ -3,6 +3,7 @@
 // progress bar, and the terminal's settings after a signal at a prompt.
 #include "byteprocess.h"
 #include "clifixture.h"
+#include "consolecases.h"
 
 #include "host/filenames.h"
 
@@ -235,6 +236,26 @@ int exitCodeOf(int status)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A shared case's text as the terminal carries it: UTF-8, and lines that end
+// in a carriage return and a line feed.
+QByteArray onTerminal(const QString &text)
+{
+    return text.toUtf8().replace('\n', "\r\n");
+}
+
+StandardInput standardInputFor(UnusableInput input)
+{
+    switch (input) {
+    case UnusableInput::Closed:
+        return StandardInput::Closed;
+    case UnusableInput::Console:
+        break;
+    case UnusableInput::WriteOnly:
+        return StandardInput::WriteOnly;
+    }
+    return StandardInput::Terminal;
+}
+
 } // namespace
 
 class TestCliTerminal : public QObject
@@ -263,17 +284,12 @@ void TestCliTerminal::passwordWithoutEcho_data()
     QTest::addColumn<QByteArray>("key"); // empty when the check refuses the password
     QTest::addColumn<QByteArray>("message");
 
-    QTest::newRow("same password twice") << QByteArray("Secret pass") << QByteArray("Secret pass")
-                                         << QByteArray("Secret pass") << QByteArray();
+    for (const PasswordCase &each : sharedPasswordCases())
+        QTest::newRow(each.name) << onTerminal(each.typed) << onTerminal(each.verify) << each.key
+                                 << onTerminal(each.message);
     QTest::newRow("Western characters typed as UTF-8")
         << QByteArray("s\xc3\xa9same") << QByteArray("s\xc3\xa9same") << QByteArray("s\xe9same")
         << QByteArray();
-    QTest::newRow("verify differs")
-        << QByteArray("Secret pass") << QByteArray("Secret pasS") << QByteArray()
-        << QByteArray("VANTREL\r\nPASSWORD VERIFY FAILED");
-    QTest::newRow("character outside Windows-1252")
-        << QByteArray("\xe5\xaf\x86pass") << QByteArray("\xe5\xaf\x86pass") << QByteArray()
-        << QByteArray("BAD PASS !\r\nTHE PASSWORD HOLDS A CHARACTER THAT CANNOT BE USED");
 }
 
 void TestCliTerminal::passwordWithoutEcho()
@@ -322,12 +338,8 @@ void TestCliTerminal::layerQuestion_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("continues");
 
-    QTest::newRow("Enter is Yes") << QByteArray("\r") << true;
-    QTest::newRow("y") << QByteArray("y\r") << true;
-    QTest::newRow("YES") << QByteArray("YES\r") << true;
-    QTest::newRow("n") << QByteArray("n\r") << false;
-    QTest::newRow("no") << QByteArray("no\r") << false;
-    QTest::newRow("asked again after an unclear answer") << QByteArray("maybe\rn\r") << false;
+    for (const AnswerCase &each : sharedLayerAnswers())
+        QTest::newRow(each.name) << onTerminal(each.typed) << each.continues;
     QTest::newRow("end of input is No") << QByteArray("\x04") << false;
 }
 
@@ -388,14 +400,13 @@ void TestCliTerminal::signalAtAPrompt_data()
     QTest::addColumn<QByteArray>("before"); // typed at the prompt before the signal
     QTest::addColumn<int>("signal");        // 0: Ctrl+C typed on the terminal
 
-    QTest::newRow("Ctrl+C at the password") << QByteArray("Enter password: ") << QByteArray() << 0;
-    QTest::newRow("Ctrl+C halfway through the verify")
-        << QByteArray("Verify password: ") << QByteArray("Secr") << 0;
+    // The terminal shows the blank after each prompt.
+    for (const PromptCase &each : sharedCtrlCAtAPrompt())
+        QTest::newRow(each.name) << onTerminal(each.prompt + u' ') << onTerminal(each.before) << 0;
     QTest::newRow("SIGTERM at the password")
         << QByteArray("Enter password: ") << QByteArray("Sec") << int(SIGTERM);
     QTest::newRow("SIGHUP at the verify")
         << QByteArray("Verify password: ") << QByteArray() << int(SIGHUP);
-    QTest::newRow("Ctrl+C at a layer question") << QByteArray("[Y/n] ") << QByteArray() << 0;
 }
 
 void TestCliTerminal::signalAtAPrompt()
@@ -494,15 +505,9 @@ void TestCliTerminal::unusableStandardInput_data()
     QTest::addColumn<StandardInput>("input");
     QTest::addColumn<QByteArray>("message");
 
-    const QByteArray start = "vantrel-cli: cannot read the password from standard input: ";
-    // A terminal opened later would take the closed descriptor's number.
-    QTest::newRow("closed") << StandardInput::Closed << start + "it is closed";
-    QTest::newRow("the terminal, which echoes")
-        << StandardInput::Terminal
-        << start + "it is a terminal, which would echo it; leave out --password-file to be "
-                   "asked without echo";
-    QTest::newRow("open for writing only")
-        << StandardInput::WriteOnly << start + "Bad file descriptor";
+    // Closed: a terminal opened later would take the closed descriptor's number.
+    for (const UnusableInputCase &each : sharedUnusableInputs(QStringLiteral("terminal")))
+        QTest::newRow(qPrintable(each.name)) << standardInputFor(each.input) << each.message;
 }
 
 void TestCliTerminal::unusableStandardInput()
@@ -532,12 +537,10 @@ void TestCliTerminal::unusableStandardInput()
 
 void TestCliTerminal::progressFitsANarrowTerminal()
 {
-    // A bar wider than the terminal wraps, and its carriage return then
-    // cannot take the line back: the name gives way instead.
     CliFixture cli;
-    const QString name = QString(50, u'n') + QStringLiteral(".txt");
+    const QString name = longInputName;
     cli.write(name, everyByte(250000));
-    const int columns = 40;
+    const int columns = narrowColumns;
     TerminalSession session(
         cli.dir.path(),
         {QStringLiteral("mix"), QStringLiteral("--password-file"), cli.passwordFile, name},
@@ -550,7 +553,7 @@ void TestCliTerminal::progressFitsANarrowTerminal()
             continue;
         ++bars;
         QVERIFY2(shown.size() < columns, shown.constData());
-        QVERIFY2(shown.startsWith("...nnn"), shown.constData());
+        QVERIFY2(shown.startsWith(narrowBarStart.toUtf8()), shown.constData());
     }
     QVERIFY(bars > 0);
 }
