@@ -129,9 +129,8 @@ StartRequest readCommandLine(const QStringList &arguments)
 
     StartRequest request;
     request.file = files.value(0);
-    request.direction = mixChosen     ? StartRequest::Direction::Mix
-                        : unmixChosen ? StartRequest::Direction::UnMix
-                                      : StartRequest::Direction::ByName;
+    if (mixChosen || unmixChosen)
+        request.direction = mixChosen ? Direction::Mix : Direction::UnMix;
     request.platformNamed = parser.isSet(QStringLiteral("platform"));
     return request;
 }

@@ -3,8 +3,12 @@
 // options, which QApplication takes.
 #pragma once
 
+#include "host/hostservices.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace vantrel
 {
@@ -14,16 +18,13 @@ struct StartRequest {
         OpenWindow,  // open the main window, on file when one is named
         PrintAndEnd, // print text and end with exitStatus, without a window
     };
-    enum class Direction {
-        ByName, // UnMix for a layer file's name, else Mix
-        Mix,
-        UnMix,
-    };
     Action action = Action::OpenWindow;
-    QString file;                            // as given: the window resolves it
-    Direction direction = Direction::ByName; // --mix and --unmix choose it
-    bool platformNamed = false;              // a -platform option picks the display itself
-    QString text;                            // to standard output for status 0, else standard error
+    QString file; // as given: the window resolves it
+    // --mix and --unmix choose it; without, the file's name does (UnMix for a
+    // layer file's name, else Mix).
+    std::optional<Direction> direction;
+    bool platformNamed = false; // a -platform option picks the display itself
+    QString text;               // to standard output for status 0, else standard error
     int exitStatus = 0;
 };
 

@@ -33,19 +33,6 @@ bool displayAvailable(const StartRequest &request)
 #endif
 }
 
-frmMain::StartDirection windowDirection(StartRequest::Direction direction)
-{
-    switch (direction) {
-    case StartRequest::Direction::Mix:
-        return frmMain::StartDirection::Mix;
-    case StartRequest::Direction::UnMix:
-        return frmMain::StartDirection::UnMix;
-    case StartRequest::Direction::ByName:
-        break;
-    }
-    return frmMain::StartDirection::ByName;
-}
-
 } // namespace
 
 int runProgram(int argc, char *argv[])
@@ -88,7 +75,7 @@ int runProgram(int argc, char *argv[])
     startReadingIcon();
     auto *window = new frmMain; // deletes itself when it closes
     if (!request.file.isEmpty())
-        window->startWith(request.file, windowDirection(request.direction));
+        window->startWith(request.file, request.direction);
     window->show();
     return app.exec();
 }

@@ -216,10 +216,7 @@ void mixPass(benchmark::State &state)
     DiskFiles disk;
     SystemClock clock;
     MixSteps engine(host, disk, clock);
-    RunRequest request;
-    request.password = benchPassword;
-    request.verify = benchPassword;
-    engine.prepare(request);
+    engine.prepare({.password = benchPassword, .verify = benchPassword});
     RunState &run = engine.state();
     // What checkfile and the layer naming leave for a Mix pass.
     run.filename = inputPath;

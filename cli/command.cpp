@@ -143,7 +143,7 @@ struct Ending {
         return {exitUsage};
     }
 
-    ConsoleHost host(terminal, options.settings.answer, isTerminal(standardError));
+    ConsoleHost host(terminal, options.answer, isTerminal(standardError));
     InterruptibleFiles files;
     SystemClock clock;
     MixEngine engine(host, files, clock);
@@ -158,13 +158,10 @@ struct Ending {
             // The request shares the password's characters and lets go of
             // them with the run, so the wipe clears the one copy instead of
             // detaching a new one.
-            const RunRequest request{file,
-                                     password.typed,
-                                     password.verify,
-                                     options.settings.passCount,
-                                     options.settings.autoDelete,
-                                     false,
-                                     options.mode};
+            RunRequest request = options.run;
+            request.input = file;
+            request.password = password.typed;
+            request.verify = password.verify;
             engine.cmdMix_Click(request);
         }
         // Between runs too: each run's key replaces the last one's, which

@@ -93,7 +93,7 @@ bool Parser::takeArgument(const QString &each)
     else if (name == u"--password-file")
         return passwordFile();
     else if (name == u"--delete")
-        return flag(parsed.options.settings.autoDelete);
+        return flag(parsed.options.run.autoDelete);
     else if (name == u"--yes")
         return flag(sawYes);
     else if (name == u"--no")
@@ -126,7 +126,7 @@ bool Parser::passes()
 {
     const std::optional<QString> count = value(QStringLiteral("-n"), QStringLiteral("--passes"));
     if (count)
-        parsed.options.settings.passCount = *count;
+        parsed.options.run.passCount = *count;
     return count.has_value();
 }
 
@@ -174,7 +174,7 @@ void Parser::finish()
         return;
     }
     if (sawYes || sawNo)
-        parsed.options.settings.answer = sawYes;
+        parsed.options.answer = sawYes;
     if (parsed.options.files.isEmpty())
         fail(QCoreApplication::translate("ConsoleOptions", "no FILE given"));
 }
@@ -198,11 +198,11 @@ bool takeCommand(const QString &command, ParsedArguments &parsed)
         return false;
     }
     if (command == u"mix") {
-        options.mode = mixMode;
+        options.run.direction = Direction::Mix;
         return true;
     }
     if (command == u"unmix") {
-        options.mode = unmixMode;
+        options.run.direction = Direction::UnMix;
         return true;
     }
     parsed.error =

@@ -10,19 +10,14 @@
 namespace vantrel::cli
 {
 
-// What a run takes from the command line, as a user fills the window's
-// controls before pressing the action button.
-struct RunSettings {
-    QString passCount = QStringLiteral("1");
-    bool autoDelete = false;
-    std::optional<bool> answer; // the answer to the layer questions; ask when empty
-};
-
 struct Options {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    qint16 mode = mixMode; // as the window's option buttons set it
-    RunSettings settings;
+    // What every run is asked, as a user fills the window's controls before
+    // pressing the action button: the command's direction and the options'
+    // settings. Each run adds its file and the password.
+    RunRequest run;
+    std::optional<bool> answer;          // the answer to the layer questions; ask when empty
     std::optional<QString> passwordFile; // "-" for standard input
     QStringList files;
 };

@@ -71,14 +71,14 @@ void MixSteps::loadDefaults()
 {
     const RunRequest loaded;
     run.multi = passCountFromText(loaded.passCount).value_or(1);
-    run.mode = loaded.mode;
+    run.mode = modeOf(loaded.direction);
 }
 
 void MixSteps::prepare(const RunRequest &request)
 {
     asked = request;
     inputText = request.input;
-    run.mode = request.mode;
+    run.mode = modeOf(request.direction);
 }
 
 void MixSteps::cmdMix_Click(const RunRequest &request)

@@ -28,10 +28,7 @@ struct Naming {
     {
         ui.messages.clear();
         ui.answers = {answer};
-        RunRequest request;
-        request.input = path;
-        request.mode = static_cast<qint16>(mode);
-        engine.prepare(request);
+        engine.prepare({.input = path, .direction = vantrel::testing::directionOf(mode)});
         RunState &run = engine.state();
         run.multi = passes;
         engine.getpath();

@@ -21,9 +21,17 @@ inline const QString applicationTitle = QStringLiteral("VANTREL");
 inline constexpr int answerYes = 6;
 inline constexpr int answerNo = 7;
 
-// The direction of a run, as the run state's mode holds it.
+// The direction of a run, as the window's option pair, both command lines and
+// a run's request name it.
+enum class Direction { Mix, UnMix };
+
+// The direction as the run state's mode holds it, which the procedures read.
 inline constexpr qint16 mixMode = 1;
 inline constexpr qint16 unmixMode = 2;
+inline constexpr qint16 modeOf(Direction direction)
+{
+    return direction == Direction::UnMix ? unmixMode : mixMode;
+}
 
 enum class Buttons { Ok, YesNo };
 
@@ -62,14 +70,23 @@ inline QString shownTitle(const Message &message)
 // What the action button hands the engine: the main window's boxes as the
 // user left them. Filled once, before the run; the engine asks the host for
 // nothing else. The defaults are what the window shows when it loads.
+//
+// Built by name only, {.input = ..., .autoDelete = ...}: filled by position, a
+// field added between two others of its type would take its neighbour's value
+// and still compile. The first member takes nothing a field's value converts
+// to, so a request filled by position does not compile. Every field has a
+// default, so one left out is no missing initializer.
 struct RunRequest {
-    QString input;                           // the input path's text
-    QString password;                        // becomes the key
-    QString verify;                          // only compared with password
+    struct ByNameOnly {
+    };
+    [[no_unique_address]] ByNameOnly byNameOnly = {};
+    QString input = {};                      // the input path's text
+    QString password = {};                   // becomes the key
+    QString verify = {};                     // only compared with password
     QString passCount = QStringLiteral("1"); // read as the pass-count box is read
     bool autoDelete = false;
     bool flush = false;
-    qint16 mode = mixMode;
+    Direction direction = Direction::Mix;
 };
 
 // One pass of a run: its number from 1, the run's pass count, and the files.

@@ -125,6 +125,13 @@ inline QByteArray readFixtureFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The direction of a run whose run state's mode is the one given, as the
+// tests name it.
+inline Direction directionOf(qint16 mode)
+{
+    return mode == unmixMode ? Direction::UnMix : Direction::Mix;
+}
+
 // A main window's worth of engine on a fresh temporary folder.
 class RunFixture
 {
@@ -170,13 +177,15 @@ public:
     void ask(const QString &inputName, const QString &password, int mode, const QString &passes,
              bool autoDelete = false, bool flush = false)
     {
-        request.input = inputName.isEmpty() ? QString() : path(inputName);
-        request.password = password;
-        request.verify = password;
-        request.passCount = passes;
-        request.autoDelete = autoDelete;
-        request.flush = flush;
-        request.mode = static_cast<qint16>(mode);
+        request = {
+            .input = inputName.isEmpty() ? QString() : path(inputName),
+            .password = password,
+            .verify = password,
+            .passCount = passes,
+            .autoDelete = autoDelete,
+            .flush = flush,
+            .direction = directionOf(mode),
+        };
     }
 
     void run()

@@ -24,7 +24,7 @@ private slots:
 void TestCliOptions::settingsTaken_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Direction>("direction");
     QTest::addColumn<QString>("passCount");
     QTest::addColumn<bool>("autoDelete");
     QTest::addColumn<int>("answer"); // -1 ask, 0 No, 1 Yes
@@ -33,48 +33,48 @@ void TestCliOptions::settingsTaken_data()
 
     const int ask = -1, no = 0, yes = 1;
     QTest::newRow("nothing but the command and a file")
-        << QStringList{"mix", "a"} << int(mixMode) << "1" << false << ask << QString()
+        << QStringList{"mix", "a"} << Direction::Mix << "1" << false << ask << QString()
         << QStringList{"a"};
     QTest::newRow("unmix keeps its direction")
-        << QStringList{"unmix", "a.MX1"} << int(unmixMode) << "1" << false << ask << QString()
+        << QStringList{"unmix", "a.MX1"} << Direction::UnMix << "1" << false << ask << QString()
         << QStringList{"a.MX1"};
-    QTest::newRow("pass count after -n") << QStringList{"mix", "-n", "3", "a"} << int(mixMode)
+    QTest::newRow("pass count after -n") << QStringList{"mix", "-n", "3", "a"} << Direction::Mix
                                          << "3" << false << ask << QString() << QStringList{"a"};
     QTest::newRow("pass count joined to -n")
-        << QStringList{"mix", "-n2.5", "a"} << int(mixMode) << "2.5" << false << ask << QString()
+        << QStringList{"mix", "-n2.5", "a"} << Direction::Mix << "2.5" << false << ask << QString()
         << QStringList{"a"};
     QTest::newRow("pass count after --passes=")
-        << QStringList{"mix", "--passes=9", "a"} << int(mixMode) << "9" << false << ask << QString()
-        << QStringList{"a"};
+        << QStringList{"mix", "--passes=9", "a"} << Direction::Mix << "9" << false << ask
+        << QString() << QStringList{"a"};
     QTest::newRow("pass count kept as text, as the box keeps it")
-        << QStringList{"mix", "--passes", " 4 passes", "a"} << int(mixMode) << " 4 passes" << false
-        << ask << QString() << QStringList{"a"};
+        << QStringList{"mix", "--passes", " 4 passes", "a"} << Direction::Mix << " 4 passes"
+        << false << ask << QString() << QStringList{"a"};
     QTest::newRow("delete after the files")
-        << QStringList{"mix", "a", "b", "--delete"} << int(mixMode) << "1" << true << ask
+        << QStringList{"mix", "a", "b", "--delete"} << Direction::Mix << "1" << true << ask
         << QString() << QStringList{"a", "b"};
     QTest::newRow("yes answers the questions")
-        << QStringList{"mix", "--yes", "a"} << int(mixMode) << "1" << false << yes << QString()
+        << QStringList{"mix", "--yes", "a"} << Direction::Mix << "1" << false << yes << QString()
         << QStringList{"a"};
     QTest::newRow("no answers the questions")
-        << QStringList{"unmix", "--no", "a"} << int(unmixMode) << "1" << false << no << QString()
+        << QStringList{"unmix", "--no", "a"} << Direction::UnMix << "1" << false << no << QString()
         << QStringList{"a"};
     QTest::newRow("password file after its option")
-        << QStringList{"mix", "--password-file", "-", "a"} << int(mixMode) << "1" << false << ask
+        << QStringList{"mix", "--password-file", "-", "a"} << Direction::Mix << "1" << false << ask
         << "-" << QStringList{"a"};
     QTest::newRow("password file joined by =")
-        << QStringList{"mix", "--password-file=key.txt", "a"} << int(mixMode) << "1" << false << ask
-        << "key.txt" << QStringList{"a"};
-    QTest::newRow("a lone dash is a file") << QStringList{"mix", "-", "a"} << int(mixMode) << "1"
+        << QStringList{"mix", "--password-file=key.txt", "a"} << Direction::Mix << "1" << false
+        << ask << "key.txt" << QStringList{"a"};
+    QTest::newRow("a lone dash is a file") << QStringList{"mix", "-", "a"} << Direction::Mix << "1"
                                            << false << ask << QString() << QStringList{"-", "a"};
     QTest::newRow("names like options after --")
-        << QStringList{"mix", "--", "--delete", "-n"} << int(mixMode) << "1" << false << ask
+        << QStringList{"mix", "--", "--delete", "-n"} << Direction::Mix << "1" << false << ask
         << QString() << QStringList{"--delete", "-n"};
 }
 
 void TestCliOptions::settingsTaken()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(int, mode);
+    QFETCH(Direction, direction);
     QFETCH(QString, passCount);
     QFETCH(bool, autoDelete);
     QFETCH(int, answer);
@@ -85,12 +85,12 @@ void TestCliOptions::settingsTaken()
     QCOMPARE(parsed.error, QString());
     const Options &options = parsed.options;
     QCOMPARE(options.action, Options::Action::Run);
-    QCOMPARE(options.mode, mode);
-    QCOMPARE(options.settings.passCount, passCount);
-    QCOMPARE(options.settings.autoDelete, autoDelete);
-    QCOMPARE(options.settings.answer.has_value(), answer != -1);
-    if (options.settings.answer)
-        QCOMPARE(*options.settings.answer, answer == 1);
+    QCOMPARE(options.run.direction, direction);
+    QCOMPARE(options.run.passCount, passCount);
+    QCOMPARE(options.run.autoDelete, autoDelete);
+    QCOMPARE(options.answer.has_value(), answer != -1);
+    if (options.answer)
+        QCOMPARE(*options.answer, answer == 1);
     QCOMPARE(options.passwordFile.value_or(QString()), passwordFile);
     QCOMPARE(options.files, files);
 }

@@ -50,13 +50,13 @@ struct OtherRun {
 
     void run(const QString &input, const QString &password, int mode)
     {
-        RunRequest request;
-        request.input = input;
-        request.password = password;
-        request.verify = password;
-        request.autoDelete = true;
-        request.mode = static_cast<qint16>(mode);
-        engine.cmdMix_Click(request);
+        engine.cmdMix_Click({
+            .input = input,
+            .password = password,
+            .verify = password,
+            .autoDelete = true,
+            .direction = directionOf(mode),
+        });
     }
 };
 

@@ -294,13 +294,13 @@ void frmMain::centreOnScreen()
     move(frame.topLeft());
 }
 
-void frmMain::startWith(const QString &file, StartDirection direction)
+void frmMain::startWith(const QString &file, std::optional<Direction> direction)
 {
     const QString path = absoluteFilePath(file);
     txtInput->setText(path);
-    if (direction == StartDirection::ByName)
-        direction = isLayerName(path) ? StartDirection::UnMix : StartDirection::Mix;
-    select(direction == StartDirection::UnMix ? optUnMix : optMix);
+    if (!direction)
+        direction = isLayerName(path) ? Direction::UnMix : Direction::Mix;
+    select(*direction == Direction::UnMix ? optUnMix : optMix);
     txtPass->setFocus(Qt::OtherFocusReason);
 }
 
@@ -411,14 +411,14 @@ void frmMain::Form_Load()
 
 void frmMain::optMix_Click()
 {
-    state().mode = mixMode;
+    state().mode = modeOf(Direction::Mix);
     cmdMix->setText(tr("&MIX"));
     cmdMix->setEnabled(true);
 }
 
 void frmMain::optUnMix_Click()
 {
-    state().mode = unmixMode;
+    state().mode = modeOf(Direction::UnMix);
     cmdMix->setText(tr("&UnMIX"));
     cmdMix->setEnabled(true);
 }
@@ -428,8 +428,14 @@ void frmMain::cmdMix_Click()
     if (host->running())
         return;
     const RunRequest request{
-        txtInput->text(),       txtPass->text(),       txtVerify->text(), cmbMulti->currentText(),
-        chkDelete->isChecked(), chkFlush->isChecked(), state().mode};
+        .input = txtInput->text(),
+        .password = txtPass->text(),
+        .verify = txtVerify->text(),
+        .passCount = cmbMulti->currentText(),
+        .autoDelete = chkDelete->isChecked(),
+        .flush = chkFlush->isChecked(),
+        .direction = optUnMix->isChecked() ? Direction::UnMix : Direction::Mix,
+    };
     lockRunControls();
     host->start(*engine, request);
 }

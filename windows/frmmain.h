@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -42,16 +43,11 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // The direction the window opens on a file with.
-    enum class StartDirection {
-        ByName, // UnMix for a layer file, else Mix
-        Mix,
-        UnMix,
-    };
     // Opens on a file named when the program starts: its absolute path in
     // the input box, the direction chosen as a click on its option would
-    // choose it, the focus on the password.
-    void startWith(const QString &file, StartDirection direction = StartDirection::ByName);
+    // choose it (without one, UnMix for a layer file, else Mix), the focus on
+    // the password.
+    void startWith(const QString &file, std::optional<Direction> direction = std::nullopt);
 
     RunState &state() { return engine->state(); }
     const RunState &state() const { return engine->state(); }
