@@ -8,7 +8,7 @@
 #include "windows/frmhelp.h"
 #include "windows/frmmain.h"
 #include "windows/frmselect.h"
-#include "windows/windowhost.h"
+#include "windows/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

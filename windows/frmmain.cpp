@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "frmselect.h"
+#include "messageboxes.h"
 #include "passwordaccess.h"
 #include "windowlook.h"
 
@@ -111,9 +112,10 @@ frmMain::frmMain(QWidget *parent) : QWidget(parent)
     fitCaptions(*this, {{cmdMix, tr("&UnMIX")}});
     // After the controls, which gives the icon's pictures the time to be read.
     setWindowIcon(programIcon());
-    host = std::make_unique<WindowHost>(*this);
+    host = std::make_unique<WindowHost>(
+        [this](const Message &message) { return showMessage(this, message); });
     engine = std::make_unique<MixEngine>(*host, disk, clock);
-    connect(host.get(), &WindowHost::finished, this, &frmMain::afterRun);
+    connectRun();
     connectHandlers();
     applyTabOrder();
     takeFileDrops();
@@ -254,6 +256,28 @@ void frmMain::connectHandlers()
     connect(escape, &QShortcut::activated, cmdExit, &QPushButton::click);
     auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(helpKey, &QShortcut::activated, cmdHelp, &QPushButton::click);
+}
+
+void frmMain::connectRun()
+{
+    // The run tells from its thread; each effect is queued to this one.
+    connect(host.get(), &WindowHost::barMoved, ProgressBar1, &QProgressBar::setValue);
+    connect(host.get(), &WindowHost::nextInput, txtInput, &QLineEdit::setText);
+    connect(host.get(), &WindowHost::passwordWanted, this, &frmMain::focusPassword);
+    connect(host.get(), &WindowHost::verifyEmptied, txtVerify, &QLineEdit::clear);
+    connect(host.get(), &WindowHost::finished, this, &frmMain::afterRun);
+}
+
+void frmMain::focusPassword(bool selectAll)
+{
+    passwordFocusedByRun = true;
+    // The run's controls are locked while it goes; the password is the box
+    // the user has to come back to.
+    txtPass->setVisible(true);
+    txtPass->setEnabled(true);
+    txtPass->setFocus(Qt::OtherFocusReason);
+    if (selectAll)
+        txtPass->setSelection(0, static_cast<int>(txtPass->text().size()));
 }
 
 void frmMain::applyTabOrder()
@@ -443,6 +467,7 @@ void frmMain::cmdMix_Click()
 void frmMain::lockRunControls()
 {
     focusBeforeRun = focusWidget();
+    passwordFocusedByRun = false;
     lockedControls.clear();
     for (QWidget *control :
          std::initializer_list<QWidget *>{optMix, optUnMix, cmbMulti, cmdInput, txtInput, txtPass,
@@ -459,7 +484,7 @@ void frmMain::unlockRunControls()
             control->setEnabled(enabled);
     lockedControls.clear();
     // Where the user was, unless the run sent them to the password.
-    if (focusBeforeRun && !host->focusedPassword())
+    if (focusBeforeRun && !passwordFocusedByRun)
         focusBeforeRun->setFocus(Qt::OtherFocusReason);
 }
 

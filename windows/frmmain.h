@@ -90,6 +90,9 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
+    // What a run tells reaches the controls it is about.
+    void connectRun();
+    void focusPassword(bool selectAll);
     void applyTabOrder();
     void centreOnScreen();
     // Beside this window, to its right or else its left, where the screen
@@ -144,6 +147,7 @@ private:
     // What a run found locked, and what ends the window once it stops.
     QList<std::pair<QPointer<QWidget>, bool>> lockedControls;
     QPointer<QWidget> focusBeforeRun;
+    bool passwordFocusedByRun = false;
     bool exitAfterRun = false;
     bool closeAfterRun = false;
 };

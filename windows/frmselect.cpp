@@ -1,6 +1,6 @@
 #include "frmselect.h"
 
-#include "windowhost.h"
+#include "messageboxes.h"
 #include "windowlook.h"
 
 #include <QComboBox>
@@ -60,12 +60,6 @@ QString joined(const QString &folder, const QString &name)
 }
 
 } // namespace
-
-const VolumeAccess &VolumeAccess::system()
-{
-    static const VolumeAccess onThisMachine;
-    return onThisMachine;
-}
 
 frmSelect::frmSelect(QLineEdit *target, const VolumeAccess &volumes)
     : QDialog(nullptr), target(target), access(volumes)

@@ -2,6 +2,8 @@
 // writes the chosen path into the main window's input box and closes.
 #pragma once
 
+#include "volumes.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -16,42 +18,6 @@ class QPushButton;
 
 namespace vantrel
 {
-
-struct Volume {
-    QString rootPath; // where the volume is mounted, as QDir writes paths
-    QString entry;    // how the drive list shows it
-};
-
-// The volumes the picker offers, where it opens, and whether a volume can be
-// read: the platform's own, each platform in a source of its own. A volume
-// that cannot be read does not happen on demand, so a test stands in for it.
-class VolumeAccess
-{
-public:
-    virtual ~VolumeAccess() = default;
-
-    // In the drive list's order: on Windows the drives by letter; elsewhere
-    // the root folder first, mounted or not, then the mounted volumes.
-    QList<Volume> volumes() const;
-    virtual bool canRead(const QString &rootPath) const;
-    // What the folder list opens when a volume is chosen: on Windows the
-    // drive's current folder, elsewhere its root.
-    QString openingFolder(const QString &rootPath) const;
-
-    struct Start {
-        QString folder;
-        Volume volume; // the one that holds folder
-    };
-    // Where each opening of the picker starts: on Windows drive C's current
-    // folder, elsewhere the working folder.
-    Start start() const;
-
-    static const VolumeAccess &system();
-
-protected:
-    // The volumes as the system finds them, which volumes() arranges.
-    virtual QList<Volume> mounted() const;
-};
 
 class frmSelect : public QDialog
 {

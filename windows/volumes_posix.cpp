@@ -1,6 +1,6 @@
 // The picker's volumes where there are no drive letters: the mounted file
 // systems, the root folder first, and the working folder to start at.
-#include "frmselect.h"
+#include "volumes.h"
 
 #include <QDir>
 #include <QFileInfo>

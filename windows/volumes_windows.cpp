@@ -1,6 +1,6 @@
 // The picker's volumes on Windows: every drive letter in use, in order, with
 // its label, and drive C's current folder to start at.
-#include "frmselect.h"
+#include "volumes.h"
 
 #include "host/filenames.h"
 

@@ -2,10 +2,6 @@
 
 #include "engine/shiftcipher.h"
 
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QThread>
 
 #include <algorithm>
@@ -21,21 +17,6 @@ namespace
 // every update paints the bar at once.
 constexpr double barBurst = 8;
 constexpr double barUpdatesPerSecond = 60;
-
-QMessageBox::Icon iconOf(MessageKind kind)
-{
-    switch (kind) {
-    case MessageKind::Information:
-        return QMessageBox::Information;
-    case MessageKind::Error:
-        return QMessageBox::Critical;
-    case MessageKind::LayerQuestion:
-        return QMessageBox::NoIcon;
-    case MessageKind::Question:
-        return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
 
 // Characters of their own, so that clearing them touches no other text.
 QString ownCopy(const QString &text)
@@ -54,50 +35,7 @@ void wipe(QString &text)
 
 } // namespace
 
-int showMessage(QWidget *parent, const Message &message)
-{
-    QMessageBox box(parent);
-    box.setWindowTitle(shownTitle(message));
-    // Paths appear in some texts and must not be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(textLines(message));
-    box.setIcon(iconOf(message.kind));
-
-    if (message.buttons == Buttons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return answerYes;
-    }
-    QPushButton *yes = box.addButton(QMessageBox::Yes);
-    QPushButton *no = box.addButton(QMessageBox::No);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes ? answerYes : answerNo;
-}
-
-QString controlName(Control control)
-{
-    switch (control) {
-    case Control::txtInput:
-        return QStringLiteral("txtInput");
-    case Control::txtPass:
-        return QStringLiteral("txtPass");
-    case Control::txtVerify:
-        return QStringLiteral("txtVerify");
-    }
-    return {};
-}
-
-WindowHost::WindowHost(QWidget &window) : window(window)
-{
-    input = window.findChild<QLineEdit *>(controlName(Control::txtInput));
-    password = window.findChild<QLineEdit *>(controlName(Control::txtPass));
-    verify = window.findChild<QLineEdit *>(controlName(Control::txtVerify));
-    progressBar = window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
-    Q_ASSERT_X(input && password && verify && progressBar, "WindowHost",
-               "the window lacks a control");
-}
+WindowHost::WindowHost(ShowBox showBox) : showBox(std::move(showBox)) {}
 
 WindowHost::~WindowHost()
 {
@@ -121,8 +59,6 @@ void WindowHost::start(MixEngine &engine, const RunRequest &asked)
     request.password = ownCopy(asked.password);
     request.verify = ownCopy(asked.verify);
     stopAsked = false;
-    passwordFocused = false;
-    barValue = progressBar->value();
     barBehind = false;
     barAllowance = barBurst;
     barTime = std::chrono::steady_clock::now();
@@ -134,7 +70,7 @@ void WindowHost::start(MixEngine &engine, const RunRequest &asked)
         forgetPassword();
         offerBar(true);
     });
-    // Queued behind everything the run posted, so the window sees it last.
+    // Queued behind everything the run told, so the window sees it last.
     connect(worker, &QThread::finished, this, &WindowHost::ended, Qt::QueuedConnection);
     worker->start();
 }
@@ -153,35 +89,34 @@ void WindowHost::ended()
     emit finished();
 }
 
-void WindowHost::post(std::function<void()> work)
-{
-    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-}
-
 void WindowHost::await(const std::function<void()> &work)
 {
     std::unique_lock lock(waiting);
     bool done = false;
-    post([&] {
-        work();
-        const std::lock_guard doneLock(waiting);
-        done = true;
-        answered.notify_all();
-    });
+    // Queued like the signals emitted before it, so it comes after them.
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            work();
+            const std::lock_guard doneLock(waiting);
+            done = true;
+            answered.notify_all();
+        },
+        Qt::QueuedConnection);
     answered.wait(lock, [&] { return done || abandoned; });
 }
 
 void WindowHost::tell(const Message &message)
 {
     offerBar(true);
-    await([&] { showMessage(&window, message); });
+    await([&] { showBox(message); });
 }
 
 bool WindowHost::ask(const Message &question)
 {
     offerBar(true);
     bool yes = false;
-    await([&] { yes = showMessage(&window, question) == answerYes; });
+    await([&] { yes = showBox(question) == answerYes; });
     return yes;
 }
 
@@ -209,21 +144,14 @@ void WindowHost::offerBar(bool always)
         return;
     barAllowance = std::max(0.0, barAllowance - 1);
     barBehind = false;
-    post([this, shown = barValue] {
-        if (progressBar && shown != progressBar->value())
-            progressBar->setValue(shown);
-    });
+    emit barMoved(barValue);
 }
 
 void WindowHost::passFinished(const Pass &pass)
 {
     offerBar(true);
-    // The next pass reads its input from the box, as its own pass would.
     if (pass.number < pass.count)
-        post([this, output = pass.output] {
-            if (input)
-                input->setText(output);
-        });
+        emit nextInput(pass.output);
 }
 
 void WindowHost::runFinished(const RunEnd &end)
@@ -233,34 +161,17 @@ void WindowHost::runFinished(const RunEnd &end)
 
 void WindowHost::passwordMissing()
 {
-    post([this] { focusPassword(false); });
+    emit passwordWanted(false);
 }
 
 void WindowHost::verifyRefused()
 {
-    post([this] {
-        if (verify)
-            verify->clear();
-    });
+    emit verifyEmptied();
 }
 
 void WindowHost::passwordToRetype()
 {
-    post([this] { focusPassword(true); });
-}
-
-void WindowHost::focusPassword(bool selectAll)
-{
-    if (!password)
-        return;
-    passwordFocused = true;
-    // The run's controls are locked while it goes; the password is the box
-    // the user has to come back to.
-    password->setVisible(true);
-    password->setEnabled(true);
-    password->setFocus(Qt::OtherFocusReason);
-    if (selectAll)
-        password->setSelection(0, static_cast<int>(password->text().size()));
+    emit passwordWanted(true);
 }
 
 } // namespace vantrel

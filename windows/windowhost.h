@@ -1,12 +1,12 @@
 // The engine's host in the main window: a run goes on a worker thread, and
-// what it tells reaches the window on the window's own thread, so that the
-// window stays painted and answers Exit while the run goes on.
+// what it tells reaches the window as queued signals, on the window's own
+// thread, so that the window stays painted and answers Exit while the run
+// goes on. The host touches no widget: the window paints what it is told.
 #pragma once
 
 #include "engine/mixengine.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <atomic>
 #include <chrono>
@@ -14,33 +14,21 @@
 #include <functional>
 #include <mutex>
 
-class QLineEdit;
-class QProgressBar;
 class QThread;
-class QWidget;
 
 namespace vantrel
 {
-
-// Shows a modal box for a message and returns its answer code. The picker
-// window and the level options use it too, so every box of the program looks
-// the same.
-int showMessage(QWidget *parent, const Message &message);
-
-// The main window's boxes that a run reads from or writes to.
-enum class Control { txtInput, txtPass, txtVerify };
-
-// The object name the main window gives to a control.
-QString controlName(Control control);
 
 class WindowHost : public QObject, public RunEvents
 {
     Q_OBJECT
 
 public:
-    // window holds every control of Control under its object name and a
-    // progress bar named ProgressBar1; it must outlive this object.
-    explicit WindowHost(QWidget &window);
+    // Shows a modal box on the window's thread and returns its answer code.
+    using ShowBox = std::function<int(const Message &)>;
+
+    // showBox shows the run's boxes; the host waits for each answer.
+    explicit WindowHost(ShowBox showBox);
     // Stops a run still going and waits for its thread.
     ~WindowHost() override;
 
@@ -50,8 +38,6 @@ public:
     bool running() const { return worker != nullptr; }
     // Ends the run in progress at its next piece.
     void stop() { stopAsked = true; }
-    // Whether the run moved the focus to the password box.
-    bool focusedPassword() const { return passwordFocused; }
 
     // Called on the worker thread.
     void tell(const Message &message) override;
@@ -65,25 +51,31 @@ public:
     bool stopRequested() const override { return stopAsked; }
 
 signals:
+    // Each reaches the window on its thread, in the order the run told it.
+    // The bar's new value, 0 to 100.
+    void barMoved(int value);
+    // A pass before the last wrote output, the next pass's input, which the
+    // input box shows as its own pass would.
+    void nextInput(const QString &output);
+    // The password box wants typing in; with selectAll, its whole text
+    // selected for retyping.
+    void passwordWanted(bool selectAll);
+    // The verification box is to be typed again, from empty.
+    void verifyEmptied();
+    // The run is over, after everything it told.
     void finished();
 
 private:
-    // On the window's thread, in the order the run asked for them: without
-    // waiting, or waiting until done (or until the host goes away).
-    void post(std::function<void()> work);
+    // On the window's thread, after everything the run told before, waiting
+    // until done (or until the host goes away).
     void await(const std::function<void()> &work);
     // The bar's updates: the latest value reaches the window at most about
     // sixty times a second, and always at the end of a pass.
     void offerBar(bool always);
-    void focusPassword(bool selectAll);
     void forgetPassword();
     void ended();
 
-    QWidget &window;
-    QPointer<QLineEdit> input;
-    QPointer<QLineEdit> password;
-    QPointer<QLineEdit> verify;
-    QPointer<QProgressBar> progressBar;
+    ShowBox showBox;
 
     QThread *worker = nullptr;
     // The run's request, read by the worker only. Its password and verify
@@ -91,14 +83,14 @@ private:
     // leaves the boxes as they are and no copy behind once the run is over.
     RunRequest request;
     std::atomic<bool> stopAsked = false;
-    bool passwordFocused = false;
 
     std::mutex waiting;
     std::condition_variable answered;
     bool abandoned = false;
 
-    // The worker's own: the bar's value and how often it may still be sent.
-    int barValue = -1;
+    // The worker's own: the bar's value, the last one sent once a run is
+    // over, and how often it may still be sent.
+    int barValue = 0;
     bool barBehind = false;
     double barAllowance = 0;
     std::chrono::steady_clock::time_point barTime;
