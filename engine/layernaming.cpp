@@ -1,3 +1,4 @@
+#include "mixengine.h"
 #include "mixsteps.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,13 @@ bool isLayerName(const RunState &run)
 }
 
 } // namespace
+
+bool isLayerFileName(const QString &name)
+{
+    const QString end = name.right(layerMark.size() + 1);
+    return end.size() == layerMark.size() + 1 && end.startsWith(layerMark) && end.back() >= u'1' &&
+           end.back() <= u'9';
+}
 
 void MixSteps::getpath()
 {
@@ -68,7 +76,9 @@ void MixSteps::getnme()
 
 void MixSteps::chkmixed()
 {
-    const bool mixed = run.mixext.indexOf(run.ext, 1) >= 1;
+    // ext holds one dot, its first character: it ends in a layer's mark
+    // only when it is one of mixext's.
+    const bool mixed = isLayerFileName(run.ext);
     std::optional<bool> answer;
     if (mixed && run.mode == mixMode && run.multi == 1) {
         answer = events.ask(

@@ -15,6 +15,11 @@ namespace vantrel
 
 class MixSteps;
 
+// Whether a file's name is a layer's: it ends in ".MX" and a digit from 1 to
+// 9, in that case, as Mix names its outputs. A run asks before mixing such a
+// file again, and before unmixing any other file with an extension.
+bool isLayerFileName(const QString &name);
+
 class MixEngine
 {
 public:

@@ -1,6 +1,8 @@
 // Output names of the layer scheme and the questions that guard it.
 #include "enginefixture.h"
 
+#include "engine/mixengine.h"
+
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -120,6 +122,11 @@ void TestLayerNaming::outputNames()
     QCOMPARE(run.cancel, output.isEmpty() ? 1 : 0);
     if (!output.isEmpty())
         QCOMPARE(run.newname, folder + output);
+    // The names a run takes for layers are the ones the window opens with
+    // UnMix chosen (only a name with an extension is asked about).
+    if (passes == 1 && name.contains(u'.'))
+        QCOMPARE(isLayerFileName(fixture.request.input),
+                 mode == mixMode ? question == alreadyMixed : question.isEmpty());
 }
 
 void TestLayerNaming::unmixGivesBackWhatMixWasGiven_data()

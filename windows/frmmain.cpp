@@ -61,14 +61,6 @@ template <typename Widget> Widget *place(Widget *widget, const QString &name, co
     return widget;
 }
 
-// A layer file's name ends in ".MX" and a digit from 1 to 9, in that case.
-bool isLayerName(const QString &path)
-{
-    const QString end = path.right(4);
-    return end.size() == 4 && end.startsWith(QLatin1String(".MX")) && end[3] >= QLatin1Char('1') &&
-           end[3] <= QLatin1Char('9');
-}
-
 // The one local file a drag carries; empty when it carries several, a
 // folder, or a URL of another kind.
 QString singleLocalFile(const QMimeData *data)
@@ -323,7 +315,7 @@ void frmMain::startWith(const QString &file, std::optional<Direction> direction)
     const QString path = absoluteFilePath(file);
     txtInput->setText(path);
     if (!direction)
-        direction = isLayerName(path) ? Direction::UnMix : Direction::Mix;
+        direction = isLayerFileName(path) ? Direction::UnMix : Direction::Mix;
     select(*direction == Direction::UnMix ? optUnMix : optMix);
     txtPass->setFocus(Qt::OtherFocusReason);
 }
