@@ -30,49 +30,166 @@ QString valueOnFlag(const QString &argument)
                      .arg(name);
 }
 
-// The arguments after the command, walked front to back.
+} // namespace
+
+// The arguments, walked front to back: the command first, then the options
+// and files after it.
 class Parser
 {
 public:
     explicit Parser(const QStringList &arguments) : arguments(arguments) {}
 
     ParsedArguments parsed;
+    bool onlyFiles = false;
+    bool sawYes = false;
+    bool sawNo = false;
 
-    // False once parsing has to stop: an error, or --help.
+    // False once parsing has to stop: an error, --help or --version.
+    bool takeCommand();
     bool parseOptions();
     void finish();
 
-private:
-    bool takeArgument(const QString &argument);
     // An option's value follows it, or is joined to it as -nVALUE or
     // --name=VALUE; nothing, with the error set, when it is missing.
-    std::optional<QString> value(const QString &shortName, const QString &longName);
-
-    bool passes();
-    bool passwordFile();
-    // Sets the flag, or fails when a value was joined to it.
-    bool flag(bool &set);
-    bool help();
-    bool refusePassword();
-    bool unknown();
+    std::optional<QString> value(const Option &option);
+    bool stop(Options::Action action)
+    {
+        parsed.options.action = action;
+        return false;
+    }
     bool fail(const QString &error)
     {
         parsed.error = error;
         return false;
     }
 
+private:
+    bool takeArgument(const QString &argument);
+    // Takes the option the argument names in the place given; nothing when
+    // it names none there.
+    std::optional<bool> takeOption(OptionPlace place);
+    bool refusePassword();
+    bool unknown();
+
     const QStringList &arguments;
-    qsizetype at = 1;
+    qsizetype at = 0;
     QString argument;
-    bool onlyFiles = false;
-    bool sawHelp = false;
-    bool sawYes = false;
-    bool sawNo = false;
 };
+
+namespace
+{
+
+QString latin1(const char *name)
+{
+    return name ? QString::fromLatin1(name) : QString();
+}
+
+bool answerYes(Parser &parser, const QString &)
+{
+    parser.sawYes = true;
+    return true;
+}
+
+bool answerNo(Parser &parser, const QString &)
+{
+    parser.sawNo = true;
+    return true;
+}
+
+const Option options[] = {
+    {"-n", "--passes", QT_TRANSLATE_NOOP("ConsoleHelp", "PASSES"),
+     QT_TRANSLATE_NOOP("ConsoleHelp", "passes of each run (default 1), read as the window\n"
+                                      "reads its pass-count box"),
+     OptionPlace::Run,
+     [](Parser &parser, const QString &count) {
+         parser.parsed.options.run.passCount = count;
+         return true;
+     }},
+    {nullptr, "--delete", nullptr,
+     QT_TRANSLATE_NOOP("ConsoleHelp", "delete each input, and the layers between, once its\n"
+                                      "run has finished (Auto delete)"),
+     OptionPlace::Run,
+     [](Parser &parser, const QString &) {
+         parser.parsed.options.run.autoDelete = true;
+         return true;
+     }},
+    {nullptr, "--yes", nullptr,
+     QT_TRANSLATE_NOOP("ConsoleHelp", "answer Yes to the layer questions without asking"),
+     OptionPlace::Run, answerYes},
+    {nullptr, "--no", nullptr,
+     QT_TRANSLATE_NOOP("ConsoleHelp", "answer No to the layer questions without asking"),
+     OptionPlace::Run, answerNo},
+    {nullptr, "--password-file", QT_TRANSLATE_NOOP("ConsoleHelp", "FILE"),
+     QT_TRANSLATE_NOOP("ConsoleHelp", "take the password from the first line of FILE\n"
+                                      "(- for standard input; neither may be a terminal)\n"
+                                      "instead of asking for it"),
+     OptionPlace::Run,
+     [](Parser &parser, const QString &file) {
+         parser.parsed.options.passwordFile = file;
+         return true;
+     }},
+    {"-h", "--help", nullptr, QT_TRANSLATE_NOOP("ConsoleHelp", "show this help and exit"),
+     OptionPlace::Both,
+     [](Parser &parser, const QString &) { return parser.stop(Options::Action::Help); }},
+    {nullptr, "--version", nullptr, QT_TRANSLATE_NOOP("ConsoleHelp", "show the version and exit"),
+     OptionPlace::Command,
+     [](Parser &parser, const QString &) { return parser.stop(Options::Action::Version); }},
+    {"--", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("ConsoleHelp", "take every later argument as a FILE, even one\n"
+                                      "starting with \"-\""),
+     OptionPlace::Run,
+     [](Parser &parser, const QString &) {
+         parser.onlyFiles = true;
+         return true;
+     }},
+};
+
+bool takenIn(const Option &option, OptionPlace place)
+{
+    return option.place == place || option.place == OptionPlace::Both;
+}
+
+// A flag's short name is matched whole, so "-hx" is no -h; an option with a
+// value takes what is joined to its short name.
+bool names(const Option &option, const QString &argument)
+{
+    const QString name = optionName(argument);
+    if (option.longName && name == QLatin1String(option.longName))
+        return true;
+    if (!option.shortName)
+        return false;
+    return option.valueName ? name == QLatin1String(option.shortName)
+                            : argument == QLatin1String(option.shortName);
+}
+
+} // namespace
+
+std::span<const Option> optionTable()
+{
+    return options;
+}
+
+bool Parser::takeCommand()
+{
+    argument = arguments.first();
+    if (const std::optional<bool> taken = takeOption(OptionPlace::Command))
+        return *taken;
+    if (argument == u"mix" || argument == u"unmix") {
+        parsed.options.run.direction = argument == u"mix" ? Direction::Mix : Direction::UnMix;
+        return true;
+    }
+    return fail(argument.startsWith(u'-')
+                    ? QCoreApplication::translate(
+                          "ConsoleOptions", "unknown option '%1' before the command (mix or unmix)")
+                          .arg(optionName(argument))
+                    : QCoreApplication::translate("ConsoleOptions",
+                                                  "unknown command '%1': use mix or unmix")
+                          .arg(argument));
+}
 
 bool Parser::parseOptions()
 {
-    for (; at < arguments.size(); ++at)
+    for (at = 1; at < arguments.size(); ++at)
         if (!takeArgument(arguments.at(at)))
             return false;
     return true;
@@ -85,31 +202,36 @@ bool Parser::takeArgument(const QString &each)
         parsed.options.files.append(argument);
         return true;
     }
+    if (const std::optional<bool> taken = takeOption(OptionPlace::Run))
+        return *taken;
     const QString name = optionName(argument);
-    if (argument == u"--")
-        onlyFiles = true;
-    else if (name == u"-n" || name == u"--passes")
-        return passes();
-    else if (name == u"--password-file")
-        return passwordFile();
-    else if (name == u"--delete")
-        return flag(parsed.options.run.autoDelete);
-    else if (name == u"--yes")
-        return flag(sawYes);
-    else if (name == u"--no")
-        return flag(sawNo);
-    else if (name == u"--help" || argument == u"-h")
-        return flag(sawHelp) && help();
-    else if (name == u"--password" || name == u"-p")
+    if (name == u"--password" || name == u"-p")
         return refusePassword();
-    else
-        return unknown();
-    return true;
+    return unknown();
 }
 
-std::optional<QString> Parser::value(const QString &shortName, const QString &longName)
+std::optional<bool> Parser::takeOption(OptionPlace place)
 {
-    if (argument == shortName || argument == longName) {
+    for (const Option &option : options) {
+        if (!takenIn(option, place) || !names(option, argument))
+            continue;
+        if (option.valueName) {
+            const std::optional<QString> given = value(option);
+            return given && option.take(*this, *given);
+        }
+        const QString error = valueOnFlag(argument);
+        if (!error.isEmpty())
+            return fail(error);
+        return option.take(*this, QString());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Parser::value(const Option &option)
+{
+    const QString shortName = latin1(option.shortName);
+    const QString longName = latin1(option.longName);
+    if ((!shortName.isEmpty() && argument == shortName) || argument == longName) {
         if (at + 1 < arguments.size())
             return arguments.at(++at);
         fail(QCoreApplication::translate("ConsoleOptions", "option '%1' needs a value")
@@ -120,37 +242,6 @@ std::optional<QString> Parser::value(const QString &shortName, const QString &lo
         !argument.startsWith(QStringLiteral("--")))
         return argument.mid(shortName.size());
     return argument.mid(longName.size() + 1);
-}
-
-bool Parser::passes()
-{
-    const std::optional<QString> count = value(QStringLiteral("-n"), QStringLiteral("--passes"));
-    if (count)
-        parsed.options.run.passCount = *count;
-    return count.has_value();
-}
-
-bool Parser::passwordFile()
-{
-    const std::optional<QString> file = value(QString(), QStringLiteral("--password-file"));
-    if (file)
-        parsed.options.passwordFile = *file;
-    return file.has_value();
-}
-
-bool Parser::flag(bool &set)
-{
-    const QString error = valueOnFlag(argument);
-    if (!error.isEmpty())
-        return fail(error);
-    set = true;
-    return true;
-}
-
-bool Parser::help()
-{
-    parsed.options.action = Options::Action::Help;
-    return false;
 }
 
 bool Parser::refusePassword()
@@ -179,41 +270,33 @@ void Parser::finish()
         fail(QCoreApplication::translate("ConsoleOptions", "no FILE given"));
 }
 
-// The command, the first argument: false once parsing has to stop.
-bool takeCommand(const QString &command, ParsedArguments &parsed)
+namespace
 {
-    Options &options = parsed.options;
-    const QString name = optionName(command);
-    if (name == u"--help" || name == u"--version") {
-        parsed.error = valueOnFlag(command);
-        if (!parsed.error.isEmpty())
-            return false;
+
+// The column the options' help lines start in.
+constexpr qsizetype helpColumn = 24;
+
+// The options' part of the help, in the language loaded: the names, and the
+// help in a column of its own, under the names when they reach into it.
+QString optionsHelp()
+{
+    QString text;
+    for (const Option &option : options) {
+        QStringList typed;
+        for (const char *name : {option.shortName, option.longName})
+            if (name)
+                typed.append(QString::fromLatin1(name));
+        QString first = QStringLiteral("  ") + typed.join(QStringLiteral(", "));
+        if (option.valueName)
+            first += u' ' + QCoreApplication::translate("ConsoleHelp", option.valueName);
+        first = first.size() < helpColumn ? first.leftJustified(helpColumn)
+                                          : first + u'\n' + QString(helpColumn, u' ');
+        const QStringList lines =
+            QCoreApplication::translate("ConsoleHelp", option.help).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            text += (i == 0 ? first : QString(helpColumn, u' ')) + lines.at(i) + u'\n';
     }
-    if (command == u"--help" || command == u"-h") {
-        options.action = Options::Action::Help;
-        return false;
-    }
-    if (command == u"--version") {
-        options.action = Options::Action::Version;
-        return false;
-    }
-    if (command == u"mix") {
-        options.run.direction = Direction::Mix;
-        return true;
-    }
-    if (command == u"unmix") {
-        options.run.direction = Direction::UnMix;
-        return true;
-    }
-    parsed.error =
-        command.startsWith(u'-')
-            ? QCoreApplication::translate("ConsoleOptions",
-                                          "unknown option '%1' before the command (mix or unmix)")
-                  .arg(optionName(command))
-            : QCoreApplication::translate("ConsoleOptions",
-                                          "unknown command '%1': use mix or unmix")
-                  .arg(command);
-    return false;
+    return text;
 }
 
 } // namespace
@@ -226,7 +309,7 @@ ParsedArguments parseArguments(const QStringList &arguments)
             QCoreApplication::translate("ConsoleOptions", "no command given: use mix or unmix");
         return parser.parsed;
     }
-    if (takeCommand(arguments.first(), parser.parsed) && parser.parseOptions())
+    if (parser.takeCommand() && parser.parseOptions())
         parser.finish();
     return parser.parsed;
 }
@@ -248,21 +331,8 @@ of the same size beside its input, named by layer
 shift, not encryption.
 
 Options:
-  -n, --passes PASSES   passes of each run (default 1), read as the window
-                        reads its pass-count box
-  --delete              delete each input, and the layers between, once its
-                        run has finished (Auto delete)
-  --yes                 answer Yes to the layer questions without asking
-  --no                  answer No to the layer questions without asking
-  --password-file FILE  take the password from the first line of FILE
-                        (- for standard input; neither may be a terminal)
-                        instead of asking for it
-  -h, --help            show this help and exit
-  --version             show the version and exit
-  --                    take every later argument as a FILE, even one
-                        starting with "-"
-
-)") + QCoreApplication::translate("ConsoleHelp", passwordHelp) +
+)") + optionsHelp() +
+           u'\n' + QCoreApplication::translate("ConsoleHelp", passwordHelp) +
            // The questions' titles as the run shows them.
            QCoreApplication::translate("ConsoleHelp",
                                        R"(The layer questions ("%1", "%2") are asked on the

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The bash completion of vantrel-cli and vantrel: subcommands, options, pass
 # counts, joined values and file names, spaces included.
-#   tst_completion_bash.sh VANTREL_CLI_COMPLETION VANTREL_COMPLETION
+#   tst_completion_bash.sh OPTIONTABLE VANTREL_CLI_COMPLETION VANTREL_COMPLETION
 set -u
+table=$(realpath -e "$1") || exit 1
+shift
+# shellcheck source=SCRIPTDIR/optionnames.sh
+source "$(dirname "$0")/optionnames.sh"
 for completion in "$@"; do
     # shellcheck source=/dev/null
     source "$completion"
@@ -35,12 +39,13 @@ expect() {
     fi
 }
 
-cli_options='--|--delete|--help|--no|--passes|--password-file|--yes|-n'
-expect '--help|--version|mix|unmix' vantrel-cli ''
+cli_options=$(options_in run end)
+[ -n "$cli_options" ] || { echo "FAIL: $table lists no option"; exit 1; }
+expect "$(options_in command mix unmix)" vantrel-cli ''
 expect 'unmix' vantrel-cli u
-expect '--help|--version' vantrel-cli -
+expect "$(options_in command)" vantrel-cli -
 expect '--delete' vantrel-cli mix --d
-expect '--|--delete|--help|--no|--passes|--password-file|--yes' vantrel-cli unmix a.txt.MX1 --
+expect "$(starting -- <<<"$cli_options")" vantrel-cli unmix a.txt.MX1 --
 expect "$cli_options" vantrel-cli mix -
 expect '--no' vantrel-cli mix --no --n
 expect '' vantrel-cli mix --yes --n

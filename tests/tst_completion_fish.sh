@@ -2,8 +2,12 @@
 # The fish completion of vantrel-cli and vantrel, asked of a real fish as a
 # press of Tab asks it (complete -C): subcommands, options and their
 # descriptions, pass counts, joined values and file names, spaces included.
-#   tst_completion_fish.sh vantrel-cli.fish vantrel.fish
+#   tst_completion_fish.sh OPTIONTABLE vantrel-cli.fish vantrel.fish
 set -u
+table=$(realpath -e "$1") || exit 1
+shift
+# shellcheck source=SCRIPTDIR/optionnames.sh
+source "$(dirname "$0")/optionnames.sh"
 completions=()
 for completion in "$@"; do
     completions+=("$(realpath -e "$completion")") || exit 1
@@ -63,12 +67,14 @@ expect_described() {
     fi
 }
 
+cli_options=$(options_in run)
+[ -n "$cli_options" ] || { echo "FAIL: $table lists no option"; exit 1; }
 expect 'mix|unmix' 'vantrel-cli '
 expect 'unmix' 'vantrel-cli u'
-expect '--help|--version' 'vantrel-cli -'
+expect "$(options_in command)" 'vantrel-cli -'
 expect '--delete' 'vantrel-cli mix --d'
-expect '--delete|--help|--no|--passes|--password-file|--yes|-n' 'vantrel-cli mix -'
-expect '--delete|--help|--no|--passes|--password-file|--yes' 'vantrel-cli unmix a.txt.MX1 --'
+expect "$cli_options" 'vantrel-cli mix -'
+expect "$(starting -- <<<"$cli_options")" 'vantrel-cli unmix a.txt.MX1 --'
 expect '--no' 'vantrel-cli mix --no --n'
 expect '' 'vantrel-cli mix --yes --n'
 expect '--passes|--password-file' 'vantrel-cli mix --pa'

@@ -2,8 +2,12 @@
 # The zsh completion of vantrel-cli and vantrel, asked of a real interactive
 # zsh in a pseudo-terminal as a press of Tab asks it: subcommands, options,
 # pass counts, joined values and file names, spaces included.
-#   zsh -f tst_completion_zsh.zsh _vantrel-cli _vantrel
+#   zsh -f tst_completion_zsh.zsh OPTIONTABLE _vantrel-cli _vantrel
 zmodload zsh/zpty || exit 1
+table=${1:A}
+[[ -x $table ]] || { print "FAIL: no option table $1"; exit 1 }
+shift
+source ${0:A:h}/optionnames.sh || exit 1
 folder=$(mktemp -d)
 trap 'zpty -d completion 2>/dev/null; rm -rf -- $folder' EXIT
 mkdir -- $folder/functions $folder/files || exit 1
@@ -43,12 +47,14 @@ expect() {
     fi
 }
 
+cli_options=$(options_in run)
+[[ -n $cli_options ]] || { print "FAIL: $table lists no option"; exit 1 }
 expect 'mix|unmix' 'vantrel-cli '
 expect 'unmix' 'vantrel-cli u'
-expect '--help|--version' 'vantrel-cli -'
+expect "$(options_in command)" 'vantrel-cli -'
 expect '--delete' 'vantrel-cli mix --d'
-expect '--delete|--help|--no|--passes|--password-file|--yes|-n' 'vantrel-cli mix -'
-expect '--delete|--help|--no|--passes|--password-file|--yes' 'vantrel-cli unmix a.txt.MX1 --'
+expect $cli_options 'vantrel-cli mix -'
+expect "$(starting -- <<<$cli_options)" 'vantrel-cli unmix a.txt.MX1 --'
 # An option is not offered twice, and --yes not beside --no.
 expect '' 'vantrel-cli mix --no --n'
 expect '' 'vantrel-cli mix --yes --n'

@@ -137,20 +137,6 @@ of the same size beside its input, named by layer
 shift, not encryption.
 
 Options:
-  -n, --passes PASSES   passes of each run (default 1), read as the window
-                        reads its pass-count box
-  --delete              delete each input, and the layers between, once its
-                        run has finished (Auto delete)
-  --yes                 answer Yes to the layer questions without asking
-  --no                  answer No to the layer questions without asking
-  --password-file FILE  take the password from the first line of FILE
-                        (- for standard input; neither may be a terminal)
-                        instead of asking for it
-  -h, --help            show this help and exit
-  --version             show the version and exit
-  --                    take every later argument as a FILE, even one
-                        starting with &quot;-&quot;
-
 </source>
         <translation>Aufruf: vantrel-cli mix   [-n DURCHGÄNGE] [--delete] [--yes | --no] [--password-file DATEI] DATEI...
         vantrel-cli unmix [-n DURCHGÄNGE] [--delete] [--yes | --no] [--password-file DATEI] DATEI...
@@ -163,22 +149,57 @@ benannt (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). Das Mischen ist 
 einfache Byte-Verschiebung, keine Verschlüsselung.
 
 Optionen:
-  -n, --passes DURCHGÄNGE
-                        Durchgänge je Lauf (Vorgabe 1), gelesen wie das
-                        Fenster sein Feld für die Durchgänge liest
-  --delete              jede Eingabe und die Schichten dazwischen löschen,
-                        sobald ihr Lauf fertig ist (Entfernen)
-  --yes                 die Schichtfragen ohne Rückfrage mit Ja beantworten
-  --no                  die Schichtfragen ohne Rückfrage mit Nein beantworten
-  --password-file DATEI das Passwort aus der ersten Zeile von DATEI nehmen
-                        (- für die Standardeingabe; keines davon darf ein
-                        Terminal sein), statt danach zu fragen
-  -h, --help            diese Hilfe zeigen und beenden
-  --version             die Version zeigen und beenden
-  --                    jedes weitere Argument als DATEI nehmen, auch wenn es
-                        mit &quot;-&quot; beginnt
-
 </translation>
+    </message>
+    <message>
+        <source>PASSES</source>
+        <translation>DURCHGÄNGE</translation>
+    </message>
+    <message>
+        <source>passes of each run (default 1), read as the window
+reads its pass-count box</source>
+        <translation>Durchgänge je Lauf (Vorgabe 1), gelesen wie das
+Fenster sein Feld für die Durchgänge liest</translation>
+    </message>
+    <message>
+        <source>delete each input, and the layers between, once its
+run has finished (Auto delete)</source>
+        <translation>jede Eingabe und die Schichten dazwischen löschen,
+sobald ihr Lauf fertig ist (Entfernen)</translation>
+    </message>
+    <message>
+        <source>answer Yes to the layer questions without asking</source>
+        <translation>die Schichtfragen ohne Rückfrage mit Ja beantworten</translation>
+    </message>
+    <message>
+        <source>answer No to the layer questions without asking</source>
+        <translation>die Schichtfragen ohne Rückfrage mit Nein beantworten</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>take the password from the first line of FILE
+(- for standard input; neither may be a terminal)
+instead of asking for it</source>
+        <translation>das Passwort aus der ersten Zeile von DATEI nehmen
+(- für die Standardeingabe; keines davon darf ein
+Terminal sein), statt danach zu fragen</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>take every later argument as a FILE, even one
+starting with &quot;-&quot;</source>
+        <translation>jedes weitere Argument als DATEI nehmen, auch wenn es
+mit &quot;-&quot; beginnt</translation>
     </message>
     <message>
         <source>The layer questions (&quot;%1&quot;, &quot;%2&quot;) are asked on the

@@ -137,20 +137,6 @@ of the same size beside its input, named by layer
 shift, not encryption.
 
 Options:
-  -n, --passes PASSES   passes of each run (default 1), read as the window
-                        reads its pass-count box
-  --delete              delete each input, and the layers between, once its
-                        run has finished (Auto delete)
-  --yes                 answer Yes to the layer questions without asking
-  --no                  answer No to the layer questions without asking
-  --password-file FILE  take the password from the first line of FILE
-                        (- for standard input; neither may be a terminal)
-                        instead of asking for it
-  -h, --help            show this help and exit
-  --version             show the version and exit
-  --                    take every later argument as a FILE, even one
-                        starting with &quot;-&quot;
-
 </source>
         <translation>Uso: vantrel-cli mix   [-n PASADAS] [--delete] [--yes | --no] [--password-file ARCHIVO] ARCHIVO...
      vantrel-cli unmix [-n PASADAS] [--delete] [--yes | --no] [--password-file ARCHIVO] ARCHIVO...
@@ -163,22 +149,57 @@ capa (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). La mezcla es un sim
 desplazamiento de bytes, no un cifrado.
 
 Opciones:
-  -n, --passes PASADAS  pasadas de cada ejecución (1 por omisión), leído como
-                        la ventana lee su casilla de número de pasadas
-  --delete              borrar cada entrada, y las capas intermedias, una vez
-                        terminada su ejecución (Borrado auto)
-  --yes                 responder Sí a las preguntas de capa sin preguntar
-  --no                  responder No a las preguntas de capa sin preguntar
-  --password-file ARCHIVO
-                        tomar la contraseña de la primera línea de ARCHIVO
-                        (- para la entrada estándar; ninguno de los dos puede
-                        ser un terminal) en lugar de pedirla
-  -h, --help            mostrar esta ayuda y salir
-  --version             mostrar la versión y salir
-  --                    tomar cada argumento siguiente como un ARCHIVO,
-                        aunque empiece por &quot;-&quot;
-
 </translation>
+    </message>
+    <message>
+        <source>PASSES</source>
+        <translation>PASADAS</translation>
+    </message>
+    <message>
+        <source>passes of each run (default 1), read as the window
+reads its pass-count box</source>
+        <translation>pasadas de cada ejecución (1 por omisión), leído como
+la ventana lee su casilla de número de pasadas</translation>
+    </message>
+    <message>
+        <source>delete each input, and the layers between, once its
+run has finished (Auto delete)</source>
+        <translation>borrar cada entrada, y las capas intermedias, una vez
+terminada su ejecución (Borrado auto)</translation>
+    </message>
+    <message>
+        <source>answer Yes to the layer questions without asking</source>
+        <translation>responder Sí a las preguntas de capa sin preguntar</translation>
+    </message>
+    <message>
+        <source>answer No to the layer questions without asking</source>
+        <translation>responder No a las preguntas de capa sin preguntar</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>take the password from the first line of FILE
+(- for standard input; neither may be a terminal)
+instead of asking for it</source>
+        <translation>tomar la contraseña de la primera línea de ARCHIVO
+(- para la entrada estándar; ninguno de los dos puede
+ser un terminal) en lugar de pedirla</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>take every later argument as a FILE, even one
+starting with &quot;-&quot;</source>
+        <translation>tomar cada argumento siguiente como un ARCHIVO,
+aunque empiece por &quot;-&quot;</translation>
     </message>
     <message>
         <source>The layer questions (&quot;%1&quot;, &quot;%2&quot;) are asked on the

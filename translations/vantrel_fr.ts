@@ -137,20 +137,6 @@ of the same size beside its input, named by layer
 shift, not encryption.
 
 Options:
-  -n, --passes PASSES   passes of each run (default 1), read as the window
-                        reads its pass-count box
-  --delete              delete each input, and the layers between, once its
-                        run has finished (Auto delete)
-  --yes                 answer Yes to the layer questions without asking
-  --no                  answer No to the layer questions without asking
-  --password-file FILE  take the password from the first line of FILE
-                        (- for standard input; neither may be a terminal)
-                        instead of asking for it
-  -h, --help            show this help and exit
-  --version             show the version and exit
-  --                    take every later argument as a FILE, even one
-                        starting with &quot;-&quot;
-
 </source>
         <translation>Usage : vantrel-cli mix   [-n PASSES] [--delete] [--yes | --no] [--password-file FICHIER] FICHIER...
         vantrel-cli unmix [-n PASSES] [--delete] [--yes | --no] [--password-file FICHIER] FICHIER...
@@ -163,23 +149,58 @@ couche (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). Le mixage est un
 simple décalage d&apos;octets, pas un chiffrement.
 
 Options :
-  -n, --passes PASSES   passes de chaque exécution (1 par défaut), lu comme la
-                        fenêtre lit sa case du nombre de passes
-  --delete              supprimer chaque entrée, et les couches
-                        intermédiaires, une fois son exécution terminée
-                        (Suppression auto)
-  --yes                 répondre Oui aux questions de couche sans demander
-  --no                  répondre Non aux questions de couche sans demander
-  --password-file FICHIER
-                        prendre le mot de passe sur la première ligne de
-                        FICHIER (- pour l&apos;entrée standard ; aucun des deux ne
-                        peut être un terminal) au lieu de le demander
-  -h, --help            afficher cette aide et quitter
-  --version             afficher la version et quitter
-  --                    prendre chaque argument suivant comme un FICHIER,
-                        même s&apos;il commence par &quot;-&quot;
-
 </translation>
+    </message>
+    <message>
+        <source>PASSES</source>
+        <translation>PASSES</translation>
+    </message>
+    <message>
+        <source>passes of each run (default 1), read as the window
+reads its pass-count box</source>
+        <translation>passes de chaque exécution (1 par défaut), lu comme la
+fenêtre lit sa case du nombre de passes</translation>
+    </message>
+    <message>
+        <source>delete each input, and the layers between, once its
+run has finished (Auto delete)</source>
+        <translation>supprimer chaque entrée, et les couches
+intermédiaires, une fois son exécution terminée
+(Suppression auto)</translation>
+    </message>
+    <message>
+        <source>answer Yes to the layer questions without asking</source>
+        <translation>répondre Oui aux questions de couche sans demander</translation>
+    </message>
+    <message>
+        <source>answer No to the layer questions without asking</source>
+        <translation>répondre Non aux questions de couche sans demander</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>take the password from the first line of FILE
+(- for standard input; neither may be a terminal)
+instead of asking for it</source>
+        <translation>prendre le mot de passe sur la première ligne de
+FICHIER (- pour l&apos;entrée standard ; aucun des deux ne
+peut être un terminal) au lieu de le demander</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>take every later argument as a FILE, even one
+starting with &quot;-&quot;</source>
+        <translation>prendre chaque argument suivant comme un FICHIER,
+même s&apos;il commence par &quot;-&quot;</translation>
     </message>
     <message>
         <source>The layer questions (&quot;%1&quot;, &quot;%2&quot;) are asked on the

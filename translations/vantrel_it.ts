@@ -137,20 +137,6 @@ of the same size beside its input, named by layer
 shift, not encryption.
 
 Options:
-  -n, --passes PASSES   passes of each run (default 1), read as the window
-                        reads its pass-count box
-  --delete              delete each input, and the layers between, once its
-                        run has finished (Auto delete)
-  --yes                 answer Yes to the layer questions without asking
-  --no                  answer No to the layer questions without asking
-  --password-file FILE  take the password from the first line of FILE
-                        (- for standard input; neither may be a terminal)
-                        instead of asking for it
-  -h, --help            show this help and exit
-  --version             show the version and exit
-  --                    take every later argument as a FILE, even one
-                        starting with &quot;-&quot;
-
 </source>
         <translation>Uso: vantrel-cli mix   [-n PASSATE] [--delete] [--yes | --no] [--password-file FILE] FILE...
      vantrel-cli unmix [-n PASSATE] [--delete] [--yes | --no] [--password-file FILE] FILE...
@@ -163,21 +149,57 @@ nome dello strato (report.doc -&gt; report.doc.MX1 -&gt; report.doc.MX2). La mis
 un semplice spostamento di byte, non una cifratura.
 
 Opzioni:
-  -n, --passes PASSATE  passate di ogni esecuzione (predefinito 1), lette come
-                        la finestra legge la sua casella del numero di passate
-  --delete              elimina ogni input, e gli strati intermedi, al termine
-                        della sua esecuzione (Elimina auto)
-  --yes                 risponde Sì alle domande sugli strati senza chiedere
-  --no                  risponde No alle domande sugli strati senza chiedere
-  --password-file FILE  prende la password dalla prima riga di FILE
-                        (- per lo standard input; nessuno dei due può essere
-                        un terminale) invece di chiederla
-  -h, --help            mostra questo aiuto ed esce
-  --version             mostra la versione ed esce
-  --                    prende ogni argomento successivo come FILE, anche se
-                        inizia con &quot;-&quot;
-
 </translation>
+    </message>
+    <message>
+        <source>PASSES</source>
+        <translation>PASSATE</translation>
+    </message>
+    <message>
+        <source>passes of each run (default 1), read as the window
+reads its pass-count box</source>
+        <translation>passate di ogni esecuzione (predefinito 1), lette come
+la finestra legge la sua casella del numero di passate</translation>
+    </message>
+    <message>
+        <source>delete each input, and the layers between, once its
+run has finished (Auto delete)</source>
+        <translation>elimina ogni input, e gli strati intermedi, al termine
+della sua esecuzione (Elimina auto)</translation>
+    </message>
+    <message>
+        <source>answer Yes to the layer questions without asking</source>
+        <translation>risponde Sì alle domande sugli strati senza chiedere</translation>
+    </message>
+    <message>
+        <source>answer No to the layer questions without asking</source>
+        <translation>risponde No alle domande sugli strati senza chiedere</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>take the password from the first line of FILE
+(- for standard input; neither may be a terminal)
+instead of asking for it</source>
+        <translation>prende la password dalla prima riga di FILE
+(- per lo standard input; nessuno dei due può essere
+un terminale) invece di chiederla</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>take every later argument as a FILE, even one
+starting with &quot;-&quot;</source>
+        <translation>prende ogni argomento successivo come FILE, anche se
+inizia con &quot;-&quot;</translation>
     </message>
     <message>
         <source>The layer questions (&quot;%1&quot;, &quot;%2&quot;) are asked on the

@@ -137,20 +137,6 @@ of the same size beside its input, named by layer
 shift, not encryption.
 
 Options:
-  -n, --passes PASSES   passes of each run (default 1), read as the window
-                        reads its pass-count box
-  --delete              delete each input, and the layers between, once its
-                        run has finished (Auto delete)
-  --yes                 answer Yes to the layer questions without asking
-  --no                  answer No to the layer questions without asking
-  --password-file FILE  take the password from the first line of FILE
-                        (- for standard input; neither may be a terminal)
-                        instead of asking for it
-  -h, --help            show this help and exit
-  --version             show the version and exit
-  --                    take every later argument as a FILE, even one
-                        starting with &quot;-&quot;
-
 </source>
         <translation>Uso: vantrel-cli mix   [-n PASSADAS] [--delete] [--yes | --no] [--password-file ARQUIVO] ARQUIVO...
      vantrel-cli unmix [-n PASSADAS] [--delete] [--yes | --no] [--password-file ARQUIVO] ARQUIVO...
@@ -163,22 +149,57 @@ lado da sua entrada uma saída do mesmo tamanho, nomeada pela camada
 deslocamento de bytes, não uma criptografia.
 
 Opções:
-  -n, --passes PASSADAS passadas de cada execução (padrão 1), lido como a
-                        janela lê sua caixa de número de passadas
-  --delete              apagar cada entrada, e as camadas intermediárias, ao
-                        fim da sua execução (Apagar auto)
-  --yes                 responder Sim às perguntas de camada sem perguntar
-  --no                  responder Não às perguntas de camada sem perguntar
-  --password-file ARQUIVO
-                        pegar a senha da primeira linha de ARQUIVO (- para a
-                        entrada padrão; nenhum dos dois pode ser um terminal)
-                        em vez de pedi-la
-  -h, --help            mostrar esta ajuda e sair
-  --version             mostrar a versão e sair
-  --                    tomar cada argumento seguinte como um ARQUIVO, mesmo
-                        que comece com &quot;-&quot;
-
 </translation>
+    </message>
+    <message>
+        <source>PASSES</source>
+        <translation>PASSADAS</translation>
+    </message>
+    <message>
+        <source>passes of each run (default 1), read as the window
+reads its pass-count box</source>
+        <translation>passadas de cada execução (padrão 1), lido como a
+janela lê sua caixa de número de passadas</translation>
+    </message>
+    <message>
+        <source>delete each input, and the layers between, once its
+run has finished (Auto delete)</source>
+        <translation>apagar cada entrada, e as camadas intermediárias, ao
+fim da sua execução (Apagar auto)</translation>
+    </message>
+    <message>
+        <source>answer Yes to the layer questions without asking</source>
+        <translation>responder Sim às perguntas de camada sem perguntar</translation>
+    </message>
+    <message>
+        <source>answer No to the layer questions without asking</source>
+        <translation>responder Não às perguntas de camada sem perguntar</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>take the password from the first line of FILE
+(- for standard input; neither may be a terminal)
+instead of asking for it</source>
+        <translation>pegar a senha da primeira linha de ARQUIVO (- para a
+entrada padrão; nenhum dos dois pode ser um terminal)
+em vez de pedi-la</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ajuda e sair</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar a versão e sair</translation>
+    </message>
+    <message>
+        <source>take every later argument as a FILE, even one
+starting with &quot;-&quot;</source>
+        <translation>tomar cada argumento seguinte como um ARQUIVO, mesmo
+que comece com &quot;-&quot;</translation>
     </message>
     <message>
         <source>The layer questions (&quot;%1&quot;, &quot;%2&quot;) are asked on the
