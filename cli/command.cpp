@@ -7,6 +7,7 @@
 #include "terminal.h"
 
 #include "engine/mixengine.h"
+#include "host/diskfiles.h"
 #include "host/filenames.h"
 #include "host/localenotice.h"
 #include "host/systemclock.h"
@@ -144,7 +145,7 @@ struct Ending {
     }
 
     ConsoleHost host(terminal, options.answer, isTerminal(standardError));
-    InterruptibleFiles files;
+    DiskFiles files;
     SystemClock clock;
     MixEngine engine(host, files, clock);
 

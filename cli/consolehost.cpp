@@ -2,6 +2,7 @@
 
 #include "platform.h"
 
+#include "engine/mixengine.h"
 #include "host/filenames.h"
 
 #include <QCoreApplication>
@@ -25,60 +26,11 @@ void put(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// The reason a file operation gives once a signal has come.
+// Why a run stopped once a signal has come.
 QString interruptedReason()
 {
     return QCoreApplication::translate("ConsoleHost", "Interrupted");
 }
-
-class InterruptibleInput : public InputFile
-{
-public:
-    explicit InterruptibleInput(std::unique_ptr<InputFile> file) : file(std::move(file)) {}
-    qint64 size() const override { return file->size(); }
-    FileIdentity identity() const override { return file->identity(); }
-    int permissions() const override { return file->permissions(); }
-    bool read(qint64 position, char *buffer, qint64 length) override
-    {
-        interrupted = interruptingSignal() != 0;
-        return !interrupted && file->read(position, buffer, length);
-    }
-    bool unchanged() override { return file->unchanged(); }
-    QString errorString() const override
-    {
-        return interrupted ? interruptedReason() : file->errorString();
-    }
-
-private:
-    std::unique_ptr<InputFile> file;
-    bool interrupted = false;
-};
-
-// Dropped without a commit, the output leaves nothing under its name.
-class InterruptibleOutput : public OutputFile
-{
-public:
-    explicit InterruptibleOutput(std::unique_ptr<OutputFile> file) : file(std::move(file)) {}
-    bool write(qint64 position, const char *data, qint64 length) override
-    {
-        interrupted = interruptingSignal() != 0;
-        return !interrupted && file->write(position, data, length);
-    }
-    bool commit() override
-    {
-        interrupted = interruptingSignal() != 0;
-        return !interrupted && file->commit();
-    }
-    QString errorString() const override
-    {
-        return interrupted ? interruptedReason() : file->errorString();
-    }
-    FileIdentity identity() const override { return file->identity(); }
-
-private:
-    std::unique_ptr<OutputFile> file;
-    bool interrupted = false;
-};
 
 } // namespace
 
@@ -101,6 +53,18 @@ void ConsoleHost::runFinished(const RunEnd &end)
     doneShown = true;
     put(stdout, runInput + QStringLiteral(" -> ") + end.output + QStringLiteral(": ") +
                     end.message.text + u'\n');
+}
+
+bool ConsoleHost::stopRequested() const
+{
+    return interruptingSignal() != 0;
+}
+
+void ConsoleHost::runStopped(const RunStop &stop)
+{
+    // As a failure of the operation left undone, which the run drops as it
+    // drops one that failed.
+    tell(stopMessage(stop, interruptedReason()));
 }
 
 void ConsoleHost::tell(const Message &message)
@@ -202,58 +166,6 @@ void ConsoleHost::clearProgress()
     put(stderr, u'\r' + QString(shownWidth, u' ') + u'\r');
     shownWidth = 0;
     shownPercent = -1;
-}
-
-bool InterruptibleFiles::refused()
-{
-    if (interruptingSignal() == 0)
-        return false;
-    refusal = interruptedReason();
-    return true;
-}
-
-std::unique_ptr<InputFile> InterruptibleFiles::openRead(const QString &path)
-{
-    if (refused())
-        return nullptr;
-    refusal.clear();
-    std::unique_ptr<InputFile> file = disk.openRead(path);
-    return file ? std::make_unique<InterruptibleInput>(std::move(file)) : nullptr;
-}
-
-std::unique_ptr<OutputFile> InterruptibleFiles::openWrite(const QString &path, int permissions)
-{
-    if (refused())
-        return nullptr;
-    refusal.clear();
-    std::unique_ptr<OutputFile> file = disk.openWrite(path, permissions);
-    return file ? std::make_unique<InterruptibleOutput>(std::move(file)) : nullptr;
-}
-
-bool InterruptibleFiles::beginRun(const QString &input)
-{
-    refusal.clear();
-    return disk.beginRun(input);
-}
-
-void InterruptibleFiles::endRun()
-{
-    disk.endRun();
-}
-
-bool InterruptibleFiles::remove(const QString &path, const FileIdentity &expected,
-                                const QString &output, const FileIdentity &written,
-                                Remains &remains)
-{
-    if (refused())
-        return false;
-    refusal.clear();
-    return disk.remove(path, expected, output, written, remains);
-}
-
-QString InterruptibleFiles::errorString() const
-{
-    return refusal.isEmpty() ? disk.errorString() : refusal;
 }
 
 } // namespace vantrel::cli

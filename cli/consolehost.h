@@ -1,12 +1,12 @@
 // The host services for a run started from the command line: what the run
 // tells becomes lines on standard error, its questions are asked on the
 // terminal, its progress is a bar on standard error when that is a terminal,
-// and its completion a line on standard output.
+// and its completion a line on standard output. A signal stops the run at its
+// next piece, pass or deletion, told as the failure of what it left undone.
 #pragma once
 
 #include "terminal.h"
 
-#include "host/diskfiles.h"
 #include "host/hostservices.h"
 
 #include <optional>
@@ -30,6 +30,8 @@ public:
     void passStarted(const Pass &pass) override;
     void progressed(float value) override;
     void runFinished(const RunEnd &end) override;
+    bool stopRequested() const override;
+    void runStopped(const RunStop &stop) override;
 
 private:
     bool askLayerQuestion(const Message &message);
@@ -46,28 +48,6 @@ private:
     Pass shownPass; // the pass the bar shows
     int shownPercent = -1;
     qsizetype shownWidth = 0; // characters of the bar on the screen
-};
-
-// Disk files that refuse every operation once a signal has come, so the run
-// in progress stops as after a failure: the engine then discards the output
-// it was writing and deletes nothing more.
-class InterruptibleFiles : public ByteFiles
-{
-public:
-    bool beginRun(const QString &input) override;
-    void endRun() override;
-    std::unique_ptr<InputFile> openRead(const QString &path) override;
-    std::unique_ptr<OutputFile> openWrite(const QString &path, int permissions) override;
-    bool remove(const QString &path, const FileIdentity &expected, const QString &output,
-                const FileIdentity &written, Remains &remains) override;
-    QString errorString() const override;
-    QChar separator() const override { return disk.separator(); }
-
-private:
-    bool refused();
-
-    DiskFiles disk;
-    QString refusal;
 };
 
 } // namespace vantrel::cli

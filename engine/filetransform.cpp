@@ -14,6 +14,20 @@ constexpr float progressMaximum = 100.0f;
 
 } // namespace
 
+Message readFailure(const QString &path, const QString &reason)
+{
+    return failureMessage(
+        QCoreApplication::translate("FileTransform", "CANNOT READ THE INPUT FILE"), path, reason,
+        QCoreApplication::translate("FileTransform", "READ ERROR !"));
+}
+
+Message writeFailure(const QString &path, const QString &reason)
+{
+    return failureMessage(
+        QCoreApplication::translate("FileTransform", "CANNOT WRITE THE OUTPUT FILE"), path, reason,
+        QCoreApplication::translate("FileTransform", "WRITE ERROR !"));
+}
+
 void MixSteps::updateProgress(qint32 position)
 {
     if (position > run.status) {
@@ -25,14 +39,12 @@ void MixSteps::updateProgress(qint32 position)
 
 void MixSteps::tellReadFailure(const QString &reason)
 {
-    tellFailure(QCoreApplication::translate("FileTransform", "CANNOT READ THE INPUT FILE"),
-                run.filename, reason, QCoreApplication::translate("FileTransform", "READ ERROR !"));
+    events.tell(readFailure(run.filename, reason));
 }
 
 void MixSteps::tellWriteFailure(const QString &reason)
 {
-    tellFailure(QCoreApplication::translate("FileTransform", "CANNOT WRITE THE OUTPUT FILE"),
-                run.newname, reason, QCoreApplication::translate("FileTransform", "WRITE ERROR !"));
+    events.tell(writeFailure(run.newname, reason));
 }
 
 bool MixSteps::CRYPTFILE()
@@ -76,7 +88,7 @@ bool MixSteps::CRYPTFILE()
         done = MEDIUMCRYPT();
     }
     // A run stopped after its last piece keeps nothing of the pass either.
-    if (done && stopped())
+    if (done && stoppedBefore(RunStop::Undone::Writing, run.newname))
         done = false;
     // Bytes read from a file another program was writing belong to neither
     // of its versions.
@@ -110,7 +122,7 @@ bool MixSteps::openOutput()
 
 bool MixSteps::shiftAt(qint32 position, qint32 count, qsizetype &next)
 {
-    if (stopped())
+    if (stoppedBefore(RunStop::Undone::Reading, run.filename))
         return false;
     if (count == 0)
         return true;

@@ -20,6 +20,10 @@ class MixSteps;
 // file again, and before unmixing any other file with an extension.
 bool isLayerFileName(const QString &name);
 
+// The box that a failure of the operation a stopped run left undone shows,
+// with reason as its cause: for a host that tells a stop as a failure.
+Message stopMessage(const RunStop &stop, const QString &reason);
+
 class MixEngine
 {
 public:

@@ -1,3 +1,4 @@
+#include "mixengine.h"
 #include "mixsteps.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,35 @@ QString secondsText(float seconds)
     return QString::number(static_cast<double>(seconds), 'g', 7);
 }
 
+Message failureMessage(const QString &what, const QString &path, const QString &reason,
+                       const QString &title)
+{
+    QString text = what + carriageReturn + path + carriageReturn;
+    text += reason.isEmpty() ? QCoreApplication::translate("MixRun", "UNKNOWN ERROR")
+                             : reason.toUpper();
+    text += carriageReturn + QCoreApplication::translate("MixRun", "THE RUN WAS STOPPED.");
+    return {text, title, Buttons::Ok, MessageKind::Error};
+}
+
+Message deleteFailure(const QString &path, const QString &reason)
+{
+    return failureMessage(QCoreApplication::translate("MixRun", "CANNOT DELETE THE FILE"), path,
+                          reason, QCoreApplication::translate("MixRun", "DELETE ERROR !"));
+}
+
+Message stopMessage(const RunStop &stop, const QString &reason)
+{
+    switch (stop.undone) {
+    case RunStop::Undone::Reading:
+        return readFailure(stop.path, reason);
+    case RunStop::Undone::Writing:
+        return writeFailure(stop.path, reason);
+    case RunStop::Undone::Deleting:
+        return deleteFailure(stop.path, reason);
+    }
+    return failureMessage({}, stop.path, reason, {});
+}
+
 MixSteps::MixSteps(RunEvents &events, ByteFiles &files, Clock &clock)
     : events(events), files(files), clock(clock)
 {
@@ -78,6 +108,7 @@ void MixSteps::prepare(const RunRequest &request)
 {
     asked = request;
     inputText = request.input;
+    stopTold = false;
     run.mode = modeOf(request.direction);
 }
 
@@ -274,7 +305,8 @@ bool MixSteps::multimix()
 {
     // int, not the 16-bit count itself, so a count of 32767 cannot overflow it.
     for (int number = 2; number <= run.multi; ++number) {
-        if (stopped())
+        // The next pass reads the last one's output.
+        if (stoppedBefore(RunStop::Undone::Reading, run.newname))
             return false;
         events.progressed(0);
         inputText = run.newname;
@@ -303,9 +335,20 @@ void MixSteps::flushfile(const QString &path)
     Q_UNUSED(path);
 }
 
+bool MixSteps::stoppedBefore(RunStop::Undone undone, const QString &path)
+{
+    if (!events.stopRequested())
+        return false;
+    if (!stopTold) {
+        stopTold = true;
+        events.runStopped({undone, path});
+    }
+    return true;
+}
+
 bool MixSteps::deleteRead(const QString &path, const FileIdentity &read)
 {
-    if (stopped())
+    if (stoppedBefore(RunStop::Undone::Deleting, path))
         return false;
     Remains remains;
     if (files.remove(path, read, run.newname, passWritten, remains)) {
@@ -324,19 +367,8 @@ bool MixSteps::deleteRead(const QString &path, const FileIdentity &read)
                                    Buttons::Ok, MessageKind::Information});
         return true;
     }
-    tellFailure(QCoreApplication::translate("MixRun", "CANNOT DELETE THE FILE"), path,
-                files.errorString(), QCoreApplication::translate("MixRun", "DELETE ERROR !"));
+    events.tell(deleteFailure(path, files.errorString()));
     return false;
-}
-
-void MixSteps::tellFailure(const QString &what, const QString &path, const QString &reason,
-                           const QString &title)
-{
-    QString text = what + carriageReturn + path + carriageReturn;
-    text += reason.isEmpty() ? QCoreApplication::translate("MixRun", "UNKNOWN ERROR")
-                             : reason.toUpper();
-    text += carriageReturn + QCoreApplication::translate("MixRun", "THE RUN WAS STOPPED.");
-    events.tell({text, title, Buttons::Ok, MessageKind::Error});
 }
 
 } // namespace vantrel

@@ -23,6 +23,14 @@ std::optional<qint16> passCountFromText(const QString &text);
 // Seconds as the completion message writes them.
 QString secondsText(float seconds);
 
+// The boxes a failed file operation shows: what failed, on which file, why,
+// and that the run stopped.
+Message failureMessage(const QString &what, const QString &path, const QString &reason,
+                       const QString &title);
+Message readFailure(const QString &path, const QString &reason);
+Message writeFailure(const QString &path, const QString &reason);
+Message deleteFailure(const QString &path, const QString &reason);
+
 class MixSteps
 {
 public:
@@ -71,7 +79,9 @@ public:
 
 private:
     void mixRun();
-    bool stopped() const { return events.stopRequested(); }
+    // Whether the host asked the run to stop before undone on path; the
+    // first time, tells the host so.
+    bool stoppedBefore(RunStop::Undone undone, const QString &path);
     Pass pass(int number) const;
     bool openOutput();
     // Reads count bytes (a piece at most) at position, shifts them, the
@@ -83,8 +93,6 @@ private:
     void tellRemains();
     void tellReadFailure(const QString &reason);
     void tellWriteFailure(const QString &reason);
-    void tellFailure(const QString &what, const QString &path, const QString &reason,
-                     const QString &title);
 
     RunEvents &events;
     ByteFiles &files;
@@ -109,6 +117,9 @@ private:
     // wrote. A caller that steps through the procedures checks nothing.
     enum class ExpectedInput { Anything, Checked, Written };
     ExpectedInput expectedInput = ExpectedInput::Anything;
+
+    // Whether the run has told its host it stopped.
+    bool stopTold = false;
 
     // What the deletions left elsewhere, told once the run is done.
     QList<Message> remainsNotices;

@@ -105,6 +105,14 @@ struct RunEnd {
     Message message;
 };
 
+// Where a run stopped because its host asked it to: the file operation it
+// left undone, and the file that operation was for.
+struct RunStop {
+    enum class Undone { Reading, Writing, Deleting };
+    Undone undone = Undone::Reading;
+    QString path;
+};
+
 // What a run tells its host as it goes. Only telling and asking need an
 // answer; a host takes up the rest as far as it shows them.
 class RunEvents
@@ -132,8 +140,12 @@ public:
     virtual void passwordToRetype() {}
 
     // Asked before each piece, pass and deletion: true stops the run there,
-    // dropping the output in progress, without a message.
+    // dropping the output in progress, and deleting nothing more.
     virtual bool stopRequested() const { return false; }
+    // Told once, when the run has stopped because stopRequested() said so;
+    // it tells nothing of itself after that but the bar back at 0. A host
+    // whose user asked for the stop may show nothing.
+    virtual void runStopped(const RunStop &) {}
 };
 
 // What tells one file from another: the file a name refers to, and the state

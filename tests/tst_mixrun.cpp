@@ -35,6 +35,8 @@ private slots:
     void secondRunMatchesAFirstRun();
     void declinedQuestionDoesNotCarryOver();
     void stoppedRunKeepsEarlierFields();
+    void stopIsToldOnceWithWhatWasLeft_data();
+    void stopIsToldOnceWithWhatWasLeft();
 };
 
 namespace
@@ -378,6 +380,97 @@ void TestMixRun::stoppedRunKeepsEarlierFields()
     QCOMPARE(after.filename, before.filename);
     QCOMPARE(after.passarray, before.passarray);
     QVERIFY(!fixture.exists(QStringLiteral("b.txt.MX1")));
+}
+
+namespace
+{
+
+// Asks the run to stop from its stopAt-th look on, as a host whose user
+// stops it does, and records what the run tells of the stop.
+class StoppingHost : public ScriptedHost
+{
+public:
+    int stopAt = 0;
+    QList<RunStop> stops;
+
+    bool stopRequested() const override { return ++looks >= stopAt; }
+    void runStopped(const RunStop &stop) override { stops.append(stop); }
+
+private:
+    mutable int looks = 0;
+};
+
+} // namespace
+
+void TestMixRun::stopIsToldOnceWithWhatWasLeft_data()
+{
+    QTest::addColumn<int>("size"); // of the input, a.txt
+    QTest::addColumn<QString>("passes");
+    QTest::addColumn<bool>("autoDelete");
+    QTest::addColumn<int>("stopAt");       // the run's look at the host's wish to stop
+    QTest::addColumn<int>("undone");       // RunStop::Undone
+    QTest::addColumn<QString>("file");     // the one the undone operation was for
+    QTest::addColumn<QStringList>("left"); // the folder's files once the run stopped
+
+    const int reading = int(RunStop::Undone::Reading), writing = int(RunStop::Undone::Writing),
+              deleting = int(RunStop::Undone::Deleting);
+    const QStringList original{QStringLiteral("a.txt")};
+    const QStringList firstLayer{QStringLiteral("a.txt"), QStringLiteral("a.txt.MX1")};
+
+    // The pass in progress leaves nothing.
+    QTest::newRow("before the first piece")
+        << 25000 << "1" << false << 1 << reading << "a.txt" << original;
+    QTest::newRow("before a later piece")
+        << 25000 << "1" << false << 2 << reading << "a.txt" << original;
+    QTest::newRow("after the last piece, before the commit")
+        << 100 << "1" << false << 2 << writing << "a.txt.MX1" << original;
+    // A finished pass stays, and so does the original.
+    QTest::newRow("before the second pass")
+        << 100 << "2" << false << 3 << reading << "a.txt.MX1" << firstLayer;
+    QTest::newRow("before the deletion")
+        << 100 << "1" << true << 3 << deleting << "a.txt" << firstLayer;
+}
+
+void TestMixRun::stopIsToldOnceWithWhatWasLeft()
+{
+    QFETCH(int, size);
+    QFETCH(QString, passes);
+    QFETCH(bool, autoDelete);
+    QFETCH(int, stopAt);
+    QFETCH(int, undone);
+    QFETCH(QString, file);
+    QFETCH(QStringList, left);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = everyByte(size);
+    writeFixtureFile(dir.filePath(QStringLiteral("a.txt")), bytes);
+    StoppingHost host;
+    host.stopAt = stopAt;
+    DiskFiles disk;
+    ScriptedClock clock;
+    MixSteps engine(host, disk, clock);
+    engine.loadDefaults();
+    RunRequest request;
+    request.input = dir.filePath(QStringLiteral("a.txt"));
+    request.password = secret;
+    request.verify = secret;
+    request.passCount = passes;
+    request.autoDelete = autoDelete;
+    engine.cmdMix_Click(request);
+
+    // Told once, though the host goes on asking to stop; nothing shown.
+    QCOMPARE(host.stops.size(), 1);
+    QCOMPARE(int(host.stops.first().undone), undone);
+    QCOMPARE(host.stops.first().path, dir.filePath(file));
+    QCOMPARE(host.titles(), QStringList());
+    QVERIFY(host.ends.isEmpty());
+    QCOMPARE(host.progress.last(), 0.0f);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+    QCOMPARE(readFixtureFile(dir.filePath(QStringLiteral("a.txt"))), bytes);
+    if (left.size() > 1)
+        QCOMPARE(readFixtureFile(dir.filePath(QStringLiteral("a.txt.MX1"))),
+                 mixed(bytes, secret.toLatin1()));
 }
 
 QTEST_GUILESS_MAIN(TestMixRun)
