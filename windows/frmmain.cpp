@@ -378,20 +378,16 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::runHandler(QAbstractButton *button)
 {
-    if (button == optMix)
-        optMix_Click();
-    else if (button == optUnMix)
-        optUnMix_Click();
-    else if (button == optLow)
-        optLow_Click();
-    else if (button == optMedium)
-        optMedium_Click();
-    else if (button == optHigh)
-        optHigh_Click();
-    else if (button == chkFlush)
-        chkFlush_Click();
-    else if (button == chkDelete)
-        chkDelete_Click();
+    // optMax has no handler.
+    const std::pair<QAbstractButton *, void (frmMain::*)()> handlers[] = {
+        {optMix, &frmMain::optMix_Click},       {optUnMix, &frmMain::optUnMix_Click},
+        {optLow, &frmMain::optLow_Click},       {optMedium, &frmMain::optMedium_Click},
+        {optHigh, &frmMain::optHigh_Click},     {chkFlush, &frmMain::chkFlush_Click},
+        {chkDelete, &frmMain::chkDelete_Click},
+    };
+    for (const auto &[control, handler] : handlers)
+        if (control == button)
+            (this->*handler)();
 }
 
 void frmMain::select(QRadioButton *option)
