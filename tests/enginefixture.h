@@ -174,7 +174,7 @@ public:
     }
 
     // Fills the boxes as a user would before pressing the action button.
-    void ask(const QString &inputName, const QString &password, int mode, const QString &passes,
+    void ask(const QString &inputName, const QString &password, qint16 mode, const QString &passes,
              bool autoDelete = false, bool flush = false)
     {
         request = {

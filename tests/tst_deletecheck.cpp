@@ -48,7 +48,7 @@ struct OtherRun {
     DiskFiles disk;
     MixEngine engine{ui, disk, clock};
 
-    void run(const QString &input, const QString &password, int mode)
+    void run(const QString &input, const QString &password, qint16 mode)
     {
         engine.cmdMix_Click({
             .input = input,
@@ -199,7 +199,7 @@ QList<Case> cases()
     all.append({.name = QStringLiteral("another run unmixes the output and deletes it"),
                 .interfere =
                     [=](RunFixture &fixture, OtherRun &otherRun) {
-                        otherRun.run(fixture.path(first), firstPassword, 2);
+                        otherRun.run(fixture.path(first), firstPassword, unmixMode);
                     },
                 .reason = changed,
                 .left = {{original, plain()}},
@@ -210,7 +210,7 @@ QList<Case> cases()
     all.append({.name = QStringLiteral("another run mixes the original with another password"),
                 .interfere =
                     [=](RunFixture &fixture, OtherRun &otherRun) {
-                        otherRun.run(fixture.path(original), otherPassword, 1);
+                        otherRun.run(fixture.path(original), otherPassword, mixMode);
                     },
                 .left = {{first, layer(1)}},
                 .otherTitles = {accessError}});
@@ -219,7 +219,7 @@ QList<Case> cases()
          .group = QStringLiteral("link"),
          .interfere =
              [=](RunFixture &fixture, OtherRun &otherRun) {
-                 otherRun.run(fixture.path(original), otherPassword, 1);
+                 otherRun.run(fixture.path(original), otherPassword, mixMode);
              },
          .left = {{first, layer(1)}},
          .otherTitles = {accessError}});
@@ -231,7 +231,8 @@ QList<Case> cases()
                 .interfere =
                     [=](RunFixture &fixture, OtherRun &otherRun) {
                         fixture.write(QStringLiteral("x.doc.MX2"), layer(2, otherPassword));
-                        otherRun.run(fixture.path(QStringLiteral("x.doc.MX2")), otherPassword, 2);
+                        otherRun.run(fixture.path(QStringLiteral("x.doc.MX2")), otherPassword,
+                                     unmixMode);
                     },
                 .reason = nameTaken,
                 .title = writeError,
@@ -319,7 +320,8 @@ void prepareFiles(RunFixture &fixture, const Case &each)
 
 void startRun(RunFixture &fixture, const Case &each)
 {
-    fixture.ask(QStringLiteral("x.doc"), firstPassword, 1, QString::number(each.passes), true);
+    fixture.ask(QStringLiteral("x.doc"), firstPassword, mixMode, QString::number(each.passes),
+                true);
     fixture.run();
 }
 
@@ -395,7 +397,7 @@ void TestDeleteCheck::deletesOnlyWhatTheRunRead()
     // What is left must outlast the cleanup of the next run in the folder.
     fixture.write(QStringLiteral("later.txt"), "later");
     OtherRun later;
-    later.run(fixture.path(QStringLiteral("later.txt")), otherPassword, 1);
+    later.run(fixture.path(QStringLiteral("later.txt")), otherPassword, mixMode);
     QCOMPARE(later.ui.titles(), QStringList{doneTitle});
     QMap<QString, QByteArray> left;
     for (const QString &name : fixture.names()) {
