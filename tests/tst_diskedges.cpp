@@ -313,7 +313,7 @@ void TestDiskEdges::longNames()
     both.sort();
     QCOMPARE(fixture.names(), both);
     const QByteArray key = singleByteText(password).value();
-    QCOMPARE(fixture.read(output), mixed(plain, key, direction == 2));
+    QCOMPARE(fixture.read(output), mixed(plain, key, direction == unmixMode));
 }
 
 void TestDiskEdges::runsUnderFileSizeLimit_data()
