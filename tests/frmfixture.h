@@ -1,6 +1,11 @@
-// Helpers for tests on the real windows: an answerer for the modal message
-// boxes and a way to click check boxes and options where a person would.
+// Helpers for tests on the real windows: the main window opened and closed
+// as every window suite does, an answerer for the modal message boxes and a
+// way to click check boxes and options where a person would.
 #pragma once
+
+#include "windows/frmhelp.h"
+#include "windows/frmmain.h"
+#include "windows/frmselect.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +24,44 @@
 
 namespace vantrel::testing
 {
+
+// Opens a main window as the program does and waits until it is painted
+// and, when active, has the keyboard, so that keys go where a person's would.
+// False when it never gets there.
+[[nodiscard]] inline bool openMainWindow(QPointer<frmMain> &window, bool active = true)
+{
+    window = new frmMain;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    if (!active)
+        return true;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Deletes the main window and every picker and help left open, by it or by
+// a test, so that no window one test left can fail the next.
+inline void closeWindows(QPointer<frmMain> &window)
+{
+    if (window) {
+        delete window->picker();
+        delete window->help();
+    }
+    delete window;
+    for (QWidget *left : QApplication::topLevelWidgets())
+        if (qobject_cast<frmHelp *>(left) || qobject_cast<frmSelect *>(left))
+            delete left;
+}
+
+// The window's control of that object name; the test ends when it has none.
+template <typename T> T *control(const QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
 
 struct ShownBox {
     QString title;

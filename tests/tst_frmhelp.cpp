@@ -89,13 +89,7 @@ private slots:
     void tabReachesClose();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T *child(const char *name) const { return control<T>(window, name); }
     // Opens the help by its button and waits until it has the focus.
     frmHelp *openHelp();
 
@@ -104,22 +98,13 @@ private:
 
 void TestFrmHelp::init()
 {
-    window = new frmMain;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(openMainWindow(window));
 }
 
 void TestFrmHelp::cleanup()
 {
-    if (window && window->help())
-        delete window->help();
-    delete window;
     // A help that one test left open must not fail the next.
-    for (QWidget *left : QApplication::topLevelWidgets())
-        if (qobject_cast<frmHelp *>(left))
-            delete left;
+    closeWindows(window);
 }
 
 frmHelp *TestFrmHelp::openHelp()

@@ -276,13 +276,7 @@ private slots:
     void closeBoxLeavesPickerRunning();
 
 private:
-    template <typename T> T *child(const char *name) const
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <typename T> T *child(const char *name) const { return control<T>(window, name); }
     void click(const char *name) { clickIndicator(child<QAbstractButton>(name)); }
     // Presses the action button and waits for the run, which goes on a
     // thread of its own, to end; false if it never does.
@@ -296,18 +290,12 @@ private:
 
 void TestFrmMain::init()
 {
-    window = new frmMain;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(openMainWindow(window));
 }
 
 void TestFrmMain::cleanup()
 {
-    if (window && window->picker())
-        delete window->picker();
-    delete window;
+    closeWindows(window);
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
 }

@@ -273,9 +273,7 @@ void TestFrmSelect::init()
     startedIn = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root));
 
-    window = new frmMain;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(openMainWindow(window, false));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdInput")), Qt::LeftButton);
     picker = window->picker();
     QVERIFY(picker);
@@ -288,8 +286,7 @@ void TestFrmSelect::init()
 
 void TestFrmSelect::cleanup()
 {
-    delete picker;
-    delete window;
+    closeWindows(window);
     QDir::setCurrent(startedIn);
     QDir(root).removeRecursively();
     QDir().mkpath(root);

@@ -14,8 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <memory>
-
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -31,7 +29,7 @@ private slots:
     void runMessageInGerman();
 
 private:
-    std::unique_ptr<frmMain> window;
+    QPointer<frmMain> window;
 };
 
 void tst_germandesktop::initTestCase()
@@ -41,15 +39,12 @@ void tst_germandesktop::initTestCase()
 
 void tst_germandesktop::init()
 {
-    window = std::make_unique<frmMain>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(openMainWindow(window, false));
 }
 
 void tst_germandesktop::cleanup()
 {
-    window.reset();
+    closeWindows(window);
 }
 
 void tst_germandesktop::highOptionAsksInGerman()
@@ -85,7 +80,7 @@ void tst_germandesktop::runMessageInGerman()
     window->findChild<QLineEdit *>(QStringLiteral("txtInput"))->setText(input.fileName());
     BoxAnswerer answerer;
     // The run goes on a thread of its own; its end comes as a signal.
-    QSignalSpy ended(window.get(), &frmMain::runEnded);
+    QSignalSpy ended(window.data(), &frmMain::runEnded);
     window->findChild<QPushButton *>(QStringLiteral("cmdMix"))->click();
     QVERIFY(ended.wait(60000));
 

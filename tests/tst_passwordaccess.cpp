@@ -139,16 +139,12 @@ void TestPasswordAccess::init()
     heard.clear();
     known.clear();
     seen = 0;
-    window = new frmMain;
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(openMainWindow(window));
 }
 
 void TestPasswordAccess::cleanup()
 {
-    delete window;
+    closeWindows(window);
 }
 
 void TestPasswordAccess::checkHeard(QLineEdit *box, const QString &step)

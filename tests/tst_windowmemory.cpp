@@ -189,10 +189,9 @@ void TestWindowMemory::noPasswordLeftAfterRun()
     if (outputBlocked)
         QVERIFY(QDir(files.path()).mkdir(QStringLiteral("plan.txt.MX1")));
 
-    QPointer<frmMain> window = new frmMain;
-    const auto closeWindow = qScopeGuard([&] { delete window; });
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<frmMain> window;
+    const auto closeWindow = qScopeGuard([&] { closeWindows(window); });
+    QVERIFY(openMainWindow(window, false));
     auto *pass = window->findChild<QLineEdit *>(QStringLiteral("txtPass"));
     auto *verify = window->findChild<QLineEdit *>(QStringLiteral("txtVerify"));
     window->findChild<QLineEdit *>(QStringLiteral("txtInput"))->setText(input);
