@@ -2,18 +2,17 @@
 # Every text in the sources has a finished translation in every .ts file, and
 # no .ts file holds a text the sources no longer have: lupdate, run on
 # copies, adds a new text as unfinished and marks a changed one's old text
-# vanished. Usage: tst_translations_complete.sh LUPDATE SOURCE_FOLDER
+# vanished. Usage: tst_translations_complete.sh SOURCE_FOLDER LUPDATE_COMMAND...
+# where the command is the update_translations target's, less its -ts files,
+# run in the source folder as the target runs it.
 set -u
-lupdate=$1
-source=$2
+source=$1
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cp "$source"/translations/*.ts "$work"/
-# The folders whose sources hold the programs' texts.
-if ! "$lupdate" -silent -locations none -extensions cpp,h \
-    "$source"/engine "$source"/host "$source"/cli "$source"/app "$source"/windows "$source"/dist \
-    -ts "$work"/*.ts >"$work/lupdate.log" 2>&1; then
+if ! (cd "$source" && "$@" -ts "$work"/*.ts) >"$work/lupdate.log" 2>&1; then
     cat "$work/lupdate.log"
     exit 1
 fi
