@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <private/qguiapplication_p.h>
@@ -107,6 +108,8 @@ private slots:
     void editsHeardAsMasks_data();
     void editsHeardAsMasks();
     void otherBoxesHeardAsTyped();
+    void endOfTextAnswered_data();
+    void endOfTextAnswered();
 
 private:
     QLineEdit *box(const QString &name) const
@@ -305,6 +308,57 @@ void TestPasswordAccess::otherBoxesHeardAsTyped()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(input);
     QVERIFY(accessible && accessible->textInterface());
     QCOMPARE(accessible->textInterface()->text(0, 10), QStringLiteral("report.doc"));
+}
+
+// A screen reader asks for the word at the caret after each word typed, the
+// caret then at the text's end: the window answers, rather than hanging.
+void TestPasswordAccess::endOfTextAnswered_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("answerStart");
+
+    QTest::newRow("file box, last word")
+        << "txtInput"
+        << "report.doc" << int(QAccessible::WordBoundary) << "doc" << 7;
+    QTest::newRow("file box, last sentence")
+        << "txtInput"
+        << "my report.doc" << int(QAccessible::SentenceBoundary) << "my report.doc" << 0;
+    QTest::newRow("pass-count box, its number")
+        << ""
+        << "7" << int(QAccessible::WordBoundary) << "7" << 0;
+    QTest::newRow("password box, masks")
+        << "txtPass"
+        << "hunter2" << int(QAccessible::WordBoundary) << "*******" << 0;
+}
+
+void TestPasswordAccess::endOfTextAnswered()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(int, boundary);
+    QFETCH(QString, answer);
+    QFETCH(int, answerStart);
+
+    QLineEdit *edited =
+        boxName.isEmpty() ? window->findChild<QComboBox *>("cmbMulti")->lineEdit() : box(boxName);
+    edited->selectAll();
+    QTest::keyClicks(edited, typed);
+    QCOMPARE(edited->cursorPosition(), int(typed.size()));
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edited);
+    QVERIFY(accessible && accessible->textInterface());
+    for (int offset : {-2, int(typed.size())}) {
+        int start = -1;
+        int end = -1;
+        const QString said = accessible->textInterface()->textAtOffset(
+            offset, QAccessible::TextBoundaryType(boundary), &start, &end);
+        QCOMPARE(said, answer);
+        QCOMPARE(start, answerStart);
+        QCOMPARE(end, int(typed.size()));
+    }
 }
 
 QTEST_MAIN(TestPasswordAccess)

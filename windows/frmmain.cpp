@@ -174,8 +174,8 @@ void frmMain::buildControls()
     txtVerify->setStyleSheet(starMask);
     lblVerify->setBuddy(txtVerify);
 
-    for (QLineEdit *box : {txtPass, txtVerify})
-        maskForScreenReaders(box);
+    for (QLineEdit *box : {cmbMulti->lineEdit(), txtInput, txtPass, txtVerify})
+        answerScreenReaders(box);
 
     fraOptions = place(new QGroupBox(tr("MIX Options:"), this), QStringLiteral("fraOptions"),
                        twipsRect(3000, 960, 1575, 1605));

@@ -14,13 +14,13 @@ namespace vantrel
 namespace
 {
 
-// Set on the boxes whose text the screen readers get masked; it goes with
-// the box.
-constexpr char maskedProperty[] = "vantrelMaskedForScreenReaders";
+// Set on the boxes that answer screen readers through the interface below;
+// it goes with the box.
+constexpr char ownInterfaceProperty[] = "vantrelOwnAccessibleInterface";
 
-bool isMasked(const QObject *object)
+bool hasOwnInterface(const QObject *object)
 {
-    return object && object->property(maskedProperty).toBool();
+    return object && object->property(ownInterfaceProperty).toBool();
 }
 
 // The character the box draws for each hidden one: the style's, which the
@@ -137,10 +137,18 @@ public:
                          int *endOffset) const override
     {
         offset = atCursor(offset);
-        if (!hidden())
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
         if (offset == -1)
             offset = characterCount();
+        if (!hidden()) {
+            // Qt's own answer for the word or sentence at the end of the
+            // text never returns, and a screen reader asks it of the caret
+            // after each word typed: the item there is the one ending there.
+            const bool withinItems =
+                boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary;
+            if (withinItems && offset > 0 && offset == characterCount())
+                --offset;
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        }
         if (offset < 0 || offset > characterCount())
             return none(startOffset, endOffset);
         if (boundary != QAccessible::CharBoundary)
@@ -245,7 +253,7 @@ private:
 QAccessibleInterface *maskedInterface(const QString &, QObject *object)
 {
     auto *box = qobject_cast<QLineEdit *>(object);
-    return box && isMasked(box) ? new MaskedLineEdit(box) : nullptr;
+    return box && hasOwnInterface(box) ? new MaskedLineEdit(box) : nullptr;
 }
 
 QAccessible::UpdateHandler handlerBefore = nullptr;
@@ -276,7 +284,7 @@ template <typename Event> void passCopy(Event &copy, const QAccessibleTextCursor
 void maskEvents(QAccessibleEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(event->object());
-    if (!box || !isMasked(box)) {
+    if (!box || !hasOwnInterface(box)) {
         pass(event);
         return;
     }
@@ -318,7 +326,7 @@ void maskEvents(QAccessibleEvent *event)
 
 } // namespace
 
-void maskForScreenReaders(QLineEdit *box)
+void answerScreenReaders(QLineEdit *box)
 {
     static const bool installed = [] {
         QAccessible::installFactory(&maskedInterface);
@@ -326,7 +334,7 @@ void maskForScreenReaders(QLineEdit *box)
         return true;
     }();
     Q_UNUSED(installed);
-    box->setProperty(maskedProperty, true);
+    box->setProperty(ownInterfaceProperty, true);
     // An interface made for the box before it was marked, by an event it
     // raised, would go on telling the text: the next query makes the masked
     // one.
