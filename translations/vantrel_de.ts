@@ -122,6 +122,14 @@
         <source>cannot read the password from the console</source>
         <translation>das Passwort kann nicht von der Konsole gelesen werden</translation>
     </message>
+    <message>
+        <source>THE PASSWORD FILE IS NOT UTF-8 OR UTF-16 TEXT</source>
+        <translation>DIE PASSWORTDATEI IST KEIN UTF-8- ODER UTF-16-TEXT</translation>
+    </message>
+    <message>
+        <source>cannot read the password from %1: it is a console, which would echo it; leave out --password-file to be asked without echo</source>
+        <translation>das Passwort kann nicht aus %1 gelesen werden: das ist eine Konsole, die es anzeigen würde; ohne --password-file wird es ohne Anzeige abgefragt</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>

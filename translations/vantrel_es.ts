@@ -122,6 +122,14 @@
         <source>cannot read the password from the console</source>
         <translation>no se puede leer la contraseña de la consola</translation>
     </message>
+    <message>
+        <source>THE PASSWORD FILE IS NOT UTF-8 OR UTF-16 TEXT</source>
+        <translation>EL ARCHIVO DE CONTRASEÑA NO ES TEXTO UTF-8 NI UTF-16</translation>
+    </message>
+    <message>
+        <source>cannot read the password from %1: it is a console, which would echo it; leave out --password-file to be asked without echo</source>
+        <translation>no se puede leer la contraseña de %1: es una consola, que la mostraría; omita --password-file para que se pida sin eco</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>

@@ -122,6 +122,14 @@
         <source>cannot read the password from the console</source>
         <translation>impossible de lire le mot de passe sur la console</translation>
     </message>
+    <message>
+        <source>THE PASSWORD FILE IS NOT UTF-8 OR UTF-16 TEXT</source>
+        <translation>LE FICHIER DE MOT DE PASSE N&apos;EST PAS DU TEXTE UTF-8 OU UTF-16</translation>
+    </message>
+    <message>
+        <source>cannot read the password from %1: it is a console, which would echo it; leave out --password-file to be asked without echo</source>
+        <translation>impossible de lire le mot de passe depuis %1 : c&apos;est une console, qui l&apos;afficherait ; omettez --password-file pour qu&apos;il soit demandé sans écho</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>

@@ -122,6 +122,14 @@
         <source>cannot read the password from the console</source>
         <translation>impossibile leggere la password dalla console</translation>
     </message>
+    <message>
+        <source>THE PASSWORD FILE IS NOT UTF-8 OR UTF-16 TEXT</source>
+        <translation>IL FILE DELLA PASSWORD NON È TESTO UTF-8 O UTF-16</translation>
+    </message>
+    <message>
+        <source>cannot read the password from %1: it is a console, which would echo it; leave out --password-file to be asked without echo</source>
+        <translation>impossibile leggere la password da %1: è una console, che la mostrerebbe; ometti --password-file perché venga chiesta senza eco</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>

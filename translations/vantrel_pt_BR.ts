@@ -122,6 +122,14 @@
         <source>cannot read the password from the console</source>
         <translation>não é possível ler a senha do console</translation>
     </message>
+    <message>
+        <source>THE PASSWORD FILE IS NOT UTF-8 OR UTF-16 TEXT</source>
+        <translation>O ARQUIVO DE SENHA NÃO É TEXTO UTF-8 NEM UTF-16</translation>
+    </message>
+    <message>
+        <source>cannot read the password from %1: it is a console, which would echo it; leave out --password-file to be asked without echo</source>
+        <translation>não é possível ler a senha de %1: é um console, que a exibiria; omita --password-file para que ela seja pedida sem eco</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleHelp</name>
