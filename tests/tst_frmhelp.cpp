@@ -61,6 +61,23 @@ QString licenceLine(const QString &start)
     return QStringLiteral("no line of LICENSE starts with ") + start;
 }
 
+// The warning's full wording, as the file that holds it gives it between its
+// markers, its emphasis set aside.
+QString warningWording()
+{
+    QFile warning(QStringLiteral(VANTREL_WARNING_FILE));
+    if (!warning.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("the warning's wording is not readable");
+    const QString text = QString::fromUtf8(warning.readAll());
+    const QString start = QStringLiteral("<!-- full -->");
+    const qsizetype from = text.indexOf(start);
+    const qsizetype to = text.indexOf(QStringLiteral("<!-- /full -->"));
+    if (from < 0 || to < from)
+        return QStringLiteral("the warning's file has no full wording");
+    QString wording = text.mid(from + start.size(), to - from - start.size());
+    return wording.remove(QStringLiteral("**")).simplified();
+}
+
 } // namespace
 
 class TestFrmHelp : public QObject
@@ -325,6 +342,7 @@ void TestFrmHelp::says_data()
     QTest::newRow("what it does not")
         << QStringLiteral("It does not stand up to a determined attacker");
     QTest::newRow("wrong password") << QStringLiteral("a wrong password is not detected");
+    QTest::newRow("the warning, word for word") << warningWording();
     QTest::newRow("console program") << QStringLiteral("vantrel-cli performs the same runs");
     QTest::newRow("version") << QStringLiteral("Vantrel " VANTREL_VERSION);
     QTest::newRow("licence") << licenceLine(QStringLiteral("MIT"));

@@ -733,12 +733,12 @@ einer virtuellen Anzeige, zum Beispiel: xvfb-run %1
         <translation>Wovor das Mischen schützt und wovor nicht</translation>
     </message>
     <message>
-        <source>The mix is a simple byte shift: every byte from 32 to 255 is moved along by the code of the next password character, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
-        <translation>Das Mischen ist eine einfache Byte-Verschiebung: jedes Byte von 32 bis 255 wird um den Code des nächsten Passwortzeichens verschoben, Bytes unter 32 bleiben, wie sie sind. Das hält einen neugierigen Leser fern, der die Datei öffnet.</translation>
+        <source>The mix is a simple byte shift, not encryption. Every byte from 32 to 255 is moved along by the code of the next password character, wrapping within that range, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
+        <translation>Das Mischen ist eine einfache Byte-Verschiebung, keine Verschlüsselung. Jedes Byte von 32 bis 255 wird um den Code des nächsten Passwortzeichens verschoben, innerhalb dieses Bereichs umlaufend, und Bytes unter 32 bleiben, wie sie sind. Das hält einen neugierigen Leser fern, der die Datei öffnet.</translation>
     </message>
     <message>
-        <source>It does not stand up to a determined attacker: the shift can be undone without the password by anyone who knows or guesses part of the file, the file keeps its size and its line breaks, and a wrong password is not detected (it just gives different bytes). Use a real encryption tool for anything that matters.</source>
-        <translation>Einem entschlossenen Angreifer hält es nicht stand: wer einen Teil der Datei kennt oder errät, kann die Verschiebung ohne das Passwort rückgängig machen, die Datei behält ihre Größe und ihre Zeilenumbrüche, und ein falsches Passwort wird nicht erkannt (es ergibt nur andere Bytes). Für alles, was zählt, ein echtes Verschlüsselungsprogramm verwenden.</translation>
+        <source>It does not stand up to a determined attacker: anyone who knows or guesses part of the file can work out the shift and undo it without the password, the file keeps its size and its line breaks, and a wrong password is not detected. Several passes with the same password are only one larger shift. Use a real encryption tool for anything that matters.</source>
+        <translation>Einem entschlossenen Angreifer hält es nicht stand: wer einen Teil der Datei kennt oder errät, kann die Verschiebung ermitteln und ohne das Passwort rückgängig machen, die Datei behält ihre Größe und ihre Zeilenumbrüche, und ein falsches Passwort wird nicht erkannt. Mehrere Durchgänge mit demselben Passwort sind nur eine größere Verschiebung. Für alles, was zählt, ein echtes Verschlüsselungsprogramm verwenden.</translation>
     </message>
     <message>
         <source>The console program</source>

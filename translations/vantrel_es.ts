@@ -730,12 +730,12 @@ una pantalla virtual, por ejemplo: xvfb-run %1
         <translation>De qué protege la mezcla, y de qué no</translation>
     </message>
     <message>
-        <source>The mix is a simple byte shift: every byte from 32 to 255 is moved along by the code of the next password character, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
-        <translation>La mezcla es un simple desplazamiento de bytes: cada byte de 32 a 255 se desplaza según el código del siguiente carácter de la contraseña, y los bytes por debajo de 32 se quedan como están. Aleja a un lector curioso que abra el archivo.</translation>
+        <source>The mix is a simple byte shift, not encryption. Every byte from 32 to 255 is moved along by the code of the next password character, wrapping within that range, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
+        <translation>La mezcla es un simple desplazamiento de bytes, no un cifrado. Cada byte de 32 a 255 se desplaza según el código del siguiente carácter de la contraseña, dando la vuelta dentro de ese intervalo, y los bytes por debajo de 32 se quedan como están. Aleja a un lector curioso que abra el archivo.</translation>
     </message>
     <message>
-        <source>It does not stand up to a determined attacker: the shift can be undone without the password by anyone who knows or guesses part of the file, the file keeps its size and its line breaks, and a wrong password is not detected (it just gives different bytes). Use a real encryption tool for anything that matters.</source>
-        <translation>No resiste a un atacante decidido: quien conozca o adivine parte del archivo puede deshacer el desplazamiento sin la contraseña, el archivo conserva su tamaño y sus saltos de línea, y una contraseña errónea no se detecta (solo da otros bytes). Use una herramienta de cifrado real para todo lo que importe.</translation>
+        <source>It does not stand up to a determined attacker: anyone who knows or guesses part of the file can work out the shift and undo it without the password, the file keeps its size and its line breaks, and a wrong password is not detected. Several passes with the same password are only one larger shift. Use a real encryption tool for anything that matters.</source>
+        <translation>No resiste a un atacante decidido: quien conozca o adivine parte del archivo puede averiguar el desplazamiento y deshacerlo sin la contraseña, el archivo conserva su tamaño y sus saltos de línea, y una contraseña errónea no se detecta. Varias pasadas con la misma contraseña son solo un desplazamiento mayor. Use una herramienta de cifrado real para todo lo que importe.</translation>
     </message>
     <message>
         <source>The console program</source>

@@ -732,12 +732,12 @@ sous un affichage virtuel, par exemple : xvfb-run %1
         <translation>Contre quoi le mixage protège, et contre quoi il ne protège pas</translation>
     </message>
     <message>
-        <source>The mix is a simple byte shift: every byte from 32 to 255 is moved along by the code of the next password character, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
-        <translation>Le mixage est un simple décalage d&apos;octets : chaque octet de 32 à 255 est décalé du code du caractère suivant du mot de passe, et les octets sous 32 restent tels quels. Il tient à l&apos;écart un lecteur curieux qui ouvre le fichier.</translation>
+        <source>The mix is a simple byte shift, not encryption. Every byte from 32 to 255 is moved along by the code of the next password character, wrapping within that range, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
+        <translation>Le mixage est un simple décalage d&apos;octets, pas un chiffrement. Chaque octet de 32 à 255 est décalé du code du caractère suivant du mot de passe, en revenant au début de cet intervalle, et les octets sous 32 restent tels quels. Il tient à l&apos;écart un lecteur curieux qui ouvre le fichier.</translation>
     </message>
     <message>
-        <source>It does not stand up to a determined attacker: the shift can be undone without the password by anyone who knows or guesses part of the file, the file keeps its size and its line breaks, and a wrong password is not detected (it just gives different bytes). Use a real encryption tool for anything that matters.</source>
-        <translation>Il ne résiste pas à un attaquant déterminé : quiconque connaît ou devine une partie du fichier peut défaire le décalage sans le mot de passe, le fichier garde sa taille et ses sauts de ligne, et un mauvais mot de passe n&apos;est pas détecté (il donne simplement d&apos;autres octets). Utilisez un vrai outil de chiffrement pour tout ce qui compte.</translation>
+        <source>It does not stand up to a determined attacker: anyone who knows or guesses part of the file can work out the shift and undo it without the password, the file keeps its size and its line breaks, and a wrong password is not detected. Several passes with the same password are only one larger shift. Use a real encryption tool for anything that matters.</source>
+        <translation>Il ne résiste pas à un attaquant déterminé : quiconque connaît ou devine une partie du fichier peut trouver le décalage et le défaire sans le mot de passe, le fichier garde sa taille et ses sauts de ligne, et un mauvais mot de passe n&apos;est pas détecté. Plusieurs passes avec le même mot de passe ne font qu&apos;un décalage plus grand. Utilisez un vrai outil de chiffrement pour tout ce qui compte.</translation>
     </message>
     <message>
         <source>The console program</source>

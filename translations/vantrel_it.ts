@@ -731,12 +731,12 @@ display virtuale, per esempio: xvfb-run %1
         <translation>Da cosa protegge la mischiatura, e da cosa no</translation>
     </message>
     <message>
-        <source>The mix is a simple byte shift: every byte from 32 to 255 is moved along by the code of the next password character, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
-        <translation>La mischiatura è un semplice spostamento di byte: ogni byte da 32 a 255 viene spostato del codice del carattere successivo della password, e i byte sotto 32 restano come sono. Tiene lontano un lettore curioso che apre il file.</translation>
+        <source>The mix is a simple byte shift, not encryption. Every byte from 32 to 255 is moved along by the code of the next password character, wrapping within that range, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
+        <translation>La mischiatura è un semplice spostamento di byte, non una cifratura. Ogni byte da 32 a 255 viene spostato del codice del carattere successivo della password, ricominciando all&apos;interno di quell&apos;intervallo, e i byte sotto 32 restano come sono. Tiene lontano un lettore curioso che apre il file.</translation>
     </message>
     <message>
-        <source>It does not stand up to a determined attacker: the shift can be undone without the password by anyone who knows or guesses part of the file, the file keeps its size and its line breaks, and a wrong password is not detected (it just gives different bytes). Use a real encryption tool for anything that matters.</source>
-        <translation>Non resiste a un attaccante determinato: chi conosce o indovina una parte del file può annullare lo spostamento senza la password, il file mantiene la sua dimensione e i suoi a capo, e una password sbagliata non viene rilevata (dà solo byte diversi). Per tutto ciò che conta usa un vero strumento di cifratura.</translation>
+        <source>It does not stand up to a determined attacker: anyone who knows or guesses part of the file can work out the shift and undo it without the password, the file keeps its size and its line breaks, and a wrong password is not detected. Several passes with the same password are only one larger shift. Use a real encryption tool for anything that matters.</source>
+        <translation>Non resiste a un attaccante determinato: chi conosce o indovina una parte del file può ricavare lo spostamento e annullarlo senza la password, il file mantiene la sua dimensione e i suoi a capo, e una password sbagliata non viene rilevata. Più passate con la stessa password sono solo uno spostamento più grande. Per tutto ciò che conta usa un vero strumento di cifratura.</translation>
     </message>
     <message>
         <source>The console program</source>

@@ -730,12 +730,12 @@ uma tela virtual, por exemplo: xvfb-run %1
         <translation>Contra o que a mistura protege, e contra o que não</translation>
     </message>
     <message>
-        <source>The mix is a simple byte shift: every byte from 32 to 255 is moved along by the code of the next password character, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
-        <translation>A mistura é um simples deslocamento de bytes: cada byte de 32 a 255 é deslocado pelo código do próximo caractere da senha, e os bytes abaixo de 32 ficam como estão. Ela afasta um leitor curioso que abra o arquivo.</translation>
+        <source>The mix is a simple byte shift, not encryption. Every byte from 32 to 255 is moved along by the code of the next password character, wrapping within that range, and bytes below 32 are left as they are. It keeps out a casual reader who opens the file.</source>
+        <translation>A mistura é um simples deslocamento de bytes, não uma criptografia. Cada byte de 32 a 255 é deslocado pelo código do próximo caractere da senha, dando a volta dentro desse intervalo, e os bytes abaixo de 32 ficam como estão. Ela afasta um leitor curioso que abra o arquivo.</translation>
     </message>
     <message>
-        <source>It does not stand up to a determined attacker: the shift can be undone without the password by anyone who knows or guesses part of the file, the file keeps its size and its line breaks, and a wrong password is not detected (it just gives different bytes). Use a real encryption tool for anything that matters.</source>
-        <translation>Ela não resiste a um atacante determinado: quem conhece ou adivinha parte do arquivo pode desfazer o deslocamento sem a senha, o arquivo mantém o seu tamanho e as suas quebras de linha, e uma senha errada não é detectada (ela só dá bytes diferentes). Use uma ferramenta de criptografia de verdade para tudo o que importa.</translation>
+        <source>It does not stand up to a determined attacker: anyone who knows or guesses part of the file can work out the shift and undo it without the password, the file keeps its size and its line breaks, and a wrong password is not detected. Several passes with the same password are only one larger shift. Use a real encryption tool for anything that matters.</source>
+        <translation>Ela não resiste a um atacante determinado: quem conhece ou adivinha parte do arquivo pode descobrir o deslocamento e desfazê-lo sem a senha, o arquivo mantém o seu tamanho e as suas quebras de linha, e uma senha errada não é detectada. Várias passadas com a mesma senha são só um deslocamento maior. Use uma ferramenta de criptografia de verdade para tudo o que importa.</translation>
     </message>
     <message>
         <source>The console program</source>

@@ -119,14 +119,18 @@ QString frmHelp::helpText() const
                          "run uses the same mix."));
 
     text += heading(tr("What the mix protects against, and what it does not"));
-    text += paragraph(tr("The mix is a simple byte shift: every byte from 32 to 255 is moved along "
-                         "by the code of the next password character, and bytes below 32 are left "
-                         "as they are. It keeps out a casual reader who opens the file."));
-    text += paragraph(tr("It does not stand up to a determined attacker: the shift can be undone "
-                         "without the password by anyone who knows or guesses part of the file, "
-                         "the file keeps its size and its line breaks, and a wrong password is not "
-                         "detected (it just gives different bytes). Use a real encryption tool for "
-                         "anything that matters."));
+    // docs/warning.md holds this wording; the help's tests hold the text to it.
+    text +=
+        paragraph(tr("The mix is a simple byte shift, not encryption. Every byte from 32 to 255 "
+                     "is moved along by the code of the next password character, wrapping "
+                     "within that range, and bytes below 32 are left as they are. It keeps out "
+                     "a casual reader who opens the file."));
+    text +=
+        paragraph(tr("It does not stand up to a determined attacker: anyone who knows or "
+                     "guesses part of the file can work out the shift and undo it without the "
+                     "password, the file keeps its size and its line breaks, and a wrong "
+                     "password is not detected. Several passes with the same password are only "
+                     "one larger shift. Use a real encryption tool for anything that matters."));
 
     text += heading(tr("The console program"));
     text += paragraph(tr("vantrel-cli performs the same runs without a window, from a terminal or "
