@@ -1,3 +1,5 @@
+// The terminal where the system is POSIX: /dev/tty, whatever the standard
+// streams are, and the signals that end the program.
 #include "terminal.h"
 
 #include "host/filenames.h"
