@@ -451,6 +451,12 @@ void tst_translations::captionsFitTheirControls_data()
 
 void tst_translations::captionsFitTheirControls()
 {
+#ifdef Q_OS_WIN
+    // Offscreen, Windows' Qt takes its faces from a folder of Wine's, not
+    // those the window gets and fits its captions to: tst_windowcaptions
+    // measures the real window in every language.
+    QSKIP("measured in the real window");
+#endif
     QFETCH(QString, language);
     load(language);
     Windows windows = open();

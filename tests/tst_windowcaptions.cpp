@@ -25,6 +25,11 @@ void tst_windowcaptions::captionsShowWhole_data()
 
     QTest::newRow("English") << QStringLiteral("C.UTF-8") << QStringLiteral("E&Xit");
     QTest::newRow("German") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("&Beenden");
+    QTest::newRow("Spanish") << QStringLiteral("es_ES.UTF-8") << QStringLiteral("&Salir");
+    QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("&Quitter");
+    QTest::newRow("Italian") << QStringLiteral("it_IT.UTF-8") << QStringLiteral("&Esci");
+    QTest::newRow("Brazilian Portuguese")
+        << QStringLiteral("pt_BR.UTF-8") << QStringLiteral("&Sair");
 }
 
 void tst_windowcaptions::captionsShowWhole()
