@@ -329,8 +329,7 @@ private:
         const int input = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
         if (input < 0)
             return fail("open " + from);
-        struct stat info {
-        };
+        struct stat info{};
         bool read = ::fstat(input, &info) == 0;
         if (read)
             bytes.resize(static_cast<std::size_t>(info.st_size));
@@ -434,8 +433,7 @@ private:
 // This process's own processor time so far.
 struct rusage ownUsage()
 {
-    struct rusage usage {
-    };
+    struct rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage;
 }
@@ -464,8 +462,7 @@ bool runProgram(const std::vector<std::string> &arguments, const std::string &er
         return false;
     }
     int status = 0;
-    struct rusage usage {
-    };
+    struct rusage usage{};
     while (::wait4(child, &status, 0, &usage) < 0)
         if (errno != EINTR) {
             error = std::string("wait4: ") + std::strerror(errno);

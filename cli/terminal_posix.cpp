@@ -78,12 +78,10 @@ void onStopSignal(int)
         ::tcsetattr(echoTerminal, TCSANOW, &settingsBeforeSecret);
 
     // Stops by the default action, once the signal is unblocked.
-    struct sigaction stop {
-    };
+    struct sigaction stop{};
     stop.sa_handler = SIG_DFL;
     sigemptyset(&stop.sa_mask);
-    struct sigaction own {
-    };
+    struct sigaction own{};
     ::sigaction(SIGTSTP, &stop, &own);
     ::raise(SIGTSTP);
     const sigset_t stopOnly = stopSignalOnly();
@@ -114,8 +112,7 @@ void onStopSignal(int)
 
 void installSignalHandlers()
 {
-    struct sigaction action {
-    };
+    struct sigaction action{};
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
     for (int each : endingSignals)
@@ -131,8 +128,7 @@ void installSignalHandlers()
     std::signal(SIGXFSZ, SIG_IGN);
 
     // A stop that whoever started the program ignores stays ignored.
-    struct sigaction stop {
-    };
+    struct sigaction stop{};
     if (::sigaction(SIGTSTP, nullptr, &stop) == 0 && stop.sa_handler != SIG_IGN) {
         stop.sa_handler = onStopSignal;
         stop.sa_mask = action.sa_mask;

@@ -24,7 +24,7 @@ list(LENGTH sources checked)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror --style=file ${sources}
     WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status ERROR_VARIABLE complaints)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "Not formatted as .clang-format says (run clang-format -i on each):\n"
+    message(FATAL_ERROR "Not formatted as .clang-format says (run ${CLANG_FORMAT} -i on each):\n"
         "${complaints}")
 endif()
 message(STATUS "${checked} sources formatted as .clang-format says")

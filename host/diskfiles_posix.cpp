@@ -125,14 +125,12 @@ bool keepsOutputName(const QString &, QString &)
 struct RunFolder {
     QByteArray path;
     int handle = -1;
-    struct stat opened {
-    };
+    struct stat opened{};
     bool cleaned = false; // what killed runs left here was removed
     // The run's input, claimed with a lock that other runs test for.
     QByteArray input;
     int claim = -1;
-    struct stat claimed {
-    };
+    struct stat claimed{};
     bool inputOpened = false;
 
     ~RunFolder()
@@ -158,8 +156,7 @@ struct RunFolder {
 
     bool stillNamed(QString &error) const
     {
-        struct stat named {
-        };
+        struct stat named{};
         const bool found = ::stat(path.constData(), &named) == 0;
         if (found && sameNode(named, opened))
             return true;
@@ -201,16 +198,14 @@ void removeLeftByRuns(RunFolder &folder)
     for (const QByteArray &kind : {temporaryKind, removalKind})
         for (int slot = 0; slot < ownNameSlots; ++slot) {
             const QByteArray name = slotIn(folder, kind, slot);
-            struct stat named {
-            };
+            struct stat named{};
             if (::fstatat(folder.handle, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
                 !S_ISREG(named.st_mode) || named.st_uid != user)
                 continue;
             const HeldFile file(
                 ::openat(folder.handle, name.constData(),
                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
-            struct stat held {
-            };
+            struct stat held{};
             // Locked, the file is still the one under the name when that is removed.
             if (file.handle >= 0 && ::fstat(file.handle, &held) == 0 && sameNode(named, held) &&
                 ::flock(file.handle, LOCK_EX | LOCK_NB) == 0 &&
@@ -244,8 +239,7 @@ public:
             error = lastSystemReason();
             return false;
         }
-        struct stat info {
-        };
+        struct stat info{};
         if (::fstat(handle, &info) != 0) {
             error = lastSystemReason();
             return false;
@@ -273,8 +267,7 @@ public:
     bool unchanged() override
     {
         error.clear();
-        struct stat now {
-        };
+        struct stat now{};
         if (::fstat(handle, &now) != 0) {
             error = lastSystemReason();
             return false;
@@ -348,8 +341,7 @@ bool moveWithoutReplacing(const RunFolder &folder, const QByteArray &from, const
         return true;
     if (!moveUnsupported(errno))
         return false;
-    struct stat taken {
-    };
+    struct stat taken{};
     if (::fstatat(folder.handle, to.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return false;
@@ -451,8 +443,7 @@ public:
             return fail(changed);
         if (!(replacing ? replaceNoted() : placeNew()))
             return false;
-        struct stat written {
-        };
+        struct stat written{};
         if (::fstat(lockHandle, &written) != 0)
             return fail(lastSystemReason());
         placedIdentity = identityOf(written);
@@ -492,10 +483,8 @@ private:
                 return false;
             // Another run may have taken the new file for a left one before
             // it was locked; then it is gone from its name, and another is made.
-            struct stat held {
-            };
-            struct stat named {
-            };
+            struct stat held{};
+            struct stat named{};
             if (::fstat(handle, &held) != 0)
                 return fail(lastSystemReason());
             const bool stillNamed =
@@ -570,16 +559,14 @@ private:
                 return placeNew(); // the older file went meanwhile
             if (!moveUnsupported(errno))
                 return fail(lastSystemReason());
-            struct stat now {
-            };
+            struct stat now{};
             if (::fstatat(folder->handle, finalName.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
                 return errno == ENOENT ? placeNew() : fail(lastSystemReason());
             if (!sameNode(now, noted))
                 return fail(nameTakenReason());
             return moveTemporary();
         }
-        struct stat out {
-        };
+        struct stat out{};
         const bool looked =
             ::fstatat(folder->handle, temporaryName.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0;
         QString reason = looked ? nameTakenReason() : lastSystemReason();
@@ -627,8 +614,7 @@ private:
         const std::optional<QByteArray> aside = moveAside(*folder, finalName);
         if (!aside)
             return errno == ENOENT ? placeNew() : fail(lastSystemReason());
-        struct stat out {
-        };
+        struct stat out{};
         QString reason;
         if (::fstatat(folder->handle, aside->constData(), &out, AT_SYMLINK_NOFOLLOW) != 0)
             reason = lastSystemReason();
@@ -687,9 +673,8 @@ private:
     mode_t finalMode = S_IRUSR | S_IWUSR;
     bool replacing = false;      // a file had the final name when the output was opened
     bool exchangeSynced = false; // the folder was synced after the output replaced the file
-    struct stat noted {
-    };                        // that file, a link itself when the name was one
-    QByteArray temporaryName; // empty while the file has no name
+    struct stat noted{};         // that file, a link itself when the name was one
+    QByteArray temporaryName;    // empty while the file has no name
     int handle = -1;
     int lockHandle = -1; // holds the lock; shares handle's open file
 };
@@ -732,8 +717,7 @@ public:
 
     bool hold(QString &reason)
     {
-        struct stat found {
-        };
+        struct stat found{};
         if (::fstat(held.handle, &found) != 0) {
             reason = lastSystemReason();
             return false;
@@ -747,8 +731,7 @@ public:
 
     bool setAside(bool &gone, QString &reason) override
     {
-        struct stat name {
-        };
+        struct stat name{};
         if (::fstatat(folder->handle, named.constData(), &name, AT_SYMLINK_NOFOLLOW) != 0) {
             reason = lastSystemReason();
             return false;
@@ -767,8 +750,7 @@ public:
 
     std::optional<FileIdentity> asideNow(QString &reason) override
     {
-        struct stat found {
-        };
+        struct stat found{};
         if (::fstatat(folder->handle, aside->constData(), &found, 0) != 0) {
             reason = lastSystemReason();
             return std::nullopt;
@@ -865,8 +847,7 @@ bool claimInput(const QString &input, std::shared_ptr<RunFolder> &claimed, QStri
         return false;
     }
     // A file removed or replaced before the lock took is not the input.
-    struct stat named {
-    };
+    struct stat named{};
     if (::fstat(folder->claim, &folder->claimed) != 0 ||
         ::fstatat(folder->handle, folder->input.constData(), &named, 0) != 0) {
         error = lastSystemReason();
@@ -931,8 +912,7 @@ bool identifyOutput(const std::shared_ptr<RunFolder> &run, const QString &output
     const std::shared_ptr<RunFolder> folder = folderOfPath(run, bytes, reason);
     if (!folder)
         return false;
-    struct stat found {
-    };
+    struct stat found{};
     if (::fstatat(folder->handle, nameOf(bytes).constData(), &found, 0) != 0) {
         reason = lastSystemReason();
         return false;

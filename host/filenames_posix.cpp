@@ -34,8 +34,7 @@ QString workingFolderText()
 
 bool isFolderPath(QStringView path)
 {
-    struct stat info {
-    };
+    struct stat info{};
     return ::stat(fileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -10,10 +10,10 @@ vantrel_packages=(
     libbenchmark-dev
     libasan8 libubsan1
     clang libclang-rt-dev
-    # The check that the sources are formatted as .clang-format says, and the
-    # one major version that Debian 12 and 13 both have, which lays out the
-    # same code the same way on both.
-    clang-format clang-format-19
+    # The check that the sources are formatted as .clang-format says: one
+    # major version, which Debian 12 and 13 both have, since each version
+    # lays out some code its own way.
+    clang-format-19
     fonts-dejavu-core
     # The icon sizes, drawn at build time.
     librsvg2-bin

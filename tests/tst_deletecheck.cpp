@@ -291,13 +291,11 @@ QPair<QString, int> callOf(const QString &folder, const Case &each)
 // with another time: the stamp moves in ticks of a few milliseconds.
 void waitForNextStamp(RunFixture &fixture, const QString &name)
 {
-    struct stat file {
-    };
+    struct stat file{};
     QVERIFY(::stat(QFile::encodeName(fixture.path(name)).constData(), &file) == 0);
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString probe = fixture.write(QStringLiteral("stamp"), "now");
-        struct stat now {
-        };
+        struct stat now{};
         QVERIFY(::stat(QFile::encodeName(probe).constData(), &now) == 0);
         if (now.st_ctim.tv_sec != file.st_ctim.tv_sec ||
             now.st_ctim.tv_nsec != file.st_ctim.tv_nsec) {

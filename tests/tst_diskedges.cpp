@@ -27,8 +27,7 @@ const QString password = QStringLiteral("Private p\u00e4ss");
 
 int modeOf(const QString &path)
 {
-    struct stat info {
-    };
+    struct stat info{};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return static_cast<int>(info.st_mode & 07777);

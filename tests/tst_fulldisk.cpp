@@ -25,8 +25,7 @@ constexpr int freeStepKiB = 4;
 
 qint64 freeBytes(const QString &folder)
 {
-    struct statvfs space {
-    };
+    struct statvfs space{};
     if (statvfs(QFile::encodeName(folder).constData(), &space) != 0)
         return -1;
     return static_cast<qint64>(space.f_bavail) * static_cast<qint64>(space.f_frsize);

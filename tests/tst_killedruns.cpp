@@ -167,8 +167,7 @@ QString mountStick(const QString &workFolder)
     fuse.setStandardErrorFile(workFolder + QStringLiteral("/fusefat.err"));
     fuse.start(QStringLiteral("fusefat"),
                {QStringLiteral("-o"), QStringLiteral("rw+"), image, mount});
-    struct statfs mounted {
-    };
+    struct statfs mounted{};
     if (!fuse.waitForFinished(60000) || fuse.exitStatus() != QProcess::NormalExit ||
         fuse.exitCode() != 0 || ::statfs(QFile::encodeName(mount).constData(), &mounted) != 0 ||
         mounted.f_type != fuseMagic)
@@ -599,8 +598,7 @@ void TestKilledRuns::lookalikeIsKept()
     const CliRun mix = run(site, folder->path(), mixArguments(shape, folder->path()));
     QVERIFY2(mix.done(), qPrintable(mix.said()));
 
-    struct stat info {
-    };
+    struct stat info{};
     QVERIFY2(::lstat(QFile::encodeName(entry).constData(), &info) == 0, qPrintable(name));
     switch (kind) {
     case Lookalike::File:
@@ -675,8 +673,7 @@ void TestKilledRuns::slotNamesOfEitherSystemRemoved()
     if (skipWithoutStick(site))
         QSKIP(qPrintable(stick.missing));
     const auto folder = folderOn(site);
-    struct stat identity {
-    };
+    struct stat identity{};
     QVERIFY(::stat(QFile::encodeName(folder->path()).constData(), &identity) == 0);
     const auto slot = [&](const QByteArray &kind, int number) {
         return QString::fromLatin1(slotName(kind, static_cast<quint64>(identity.st_dev),
