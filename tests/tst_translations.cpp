@@ -2,6 +2,8 @@
 // control at the window's fixed size, and no translation gives two controls
 // one access key where English does not. Also which translation a user's
 // languages choose.
+#include "captionfit.h"
+
 #include "app/commandline.h"
 #include "cli/options.h"
 #include "host/translations.h"
@@ -35,68 +37,10 @@
 #include <memory>
 
 using namespace vantrel;
+using namespace vantrel::testing;
 
 namespace
 {
-
-// The text a control shows: its caption without the access key's mark.
-QString shownText(const QString &caption)
-{
-    QString text = caption;
-    return text.remove(u'&');
-}
-
-// The room a control gives its caption, as the style lays it out.
-QRect captionRoom(QWidget *control)
-{
-    QStyle *style = control->style();
-    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<QRadioButton *>(button))
-            contents = QStyle::SE_RadioButtonContents;
-        else if (qobject_cast<QCheckBox *>(button))
-            contents = QStyle::SE_CheckBoxContents;
-        return style->subElementRect(contents, &option, button);
-    }
-    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
-        // The title's own rectangle, which must lie within the frame.
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.textAlignment = frame->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        option.lineWidth = 1;
-        const QRect title =
-            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        return title.intersected(frame->rect());
-    }
-    return qobject_cast<QLabel *>(control)->contentsRect();
-}
-
-// Every control with a caption in window, by object name.
-QMap<QString, QWidget *> captioned(QWidget *window)
-{
-    QMap<QString, QWidget *> controls;
-    for (QWidget *child : window->findChildren<QWidget *>()) {
-        const bool labelled = qobject_cast<QAbstractButton *>(child) ||
-                              qobject_cast<QGroupBox *>(child) || qobject_cast<QLabel *>(child);
-        if (labelled && !child->objectName().isEmpty())
-            controls.insert(child->objectName(), child);
-    }
-    return controls;
-}
-
-QString caption(QWidget *control)
-{
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
-        return button->text();
-    if (auto *frame = qobject_cast<QGroupBox *>(control))
-        return frame->title();
-    return qobject_cast<QLabel *>(control)->text();
-}
 
 // The access key of a caption, lower case; empty without one.
 QString accessKey(const QString &caption)
@@ -131,9 +75,9 @@ QSet<QString> clashes(const QList<QMap<QString, QString>> &states)
 QMap<QString, QString> captionsOf(QWidget *window, const QString &suffix = QString())
 {
     QMap<QString, QString> texts;
-    const QMap<QString, QWidget *> controls = captioned(window);
+    const QMap<QString, QWidget *> controls = captionedControls(window);
     for (auto each = controls.cbegin(); each != controls.cend(); ++each)
-        texts.insert(each.key() + suffix, caption(each.value()));
+        texts.insert(each.key() + suffix, captionOf(each.value()));
     return texts;
 }
 
@@ -461,24 +405,7 @@ void tst_translations::captionsFitTheirControls()
     load(language);
     Windows windows = open();
     QStringList tooWide;
-    auto measure = [&](QWidget *window) {
-        const QMap<QString, QWidget *> controls = captioned(window);
-        for (QWidget *control : controls) {
-            const QString text = shownText(caption(control));
-            if (text.isEmpty())
-                continue;
-            const QFontMetrics metrics(control->font());
-            const int width = metrics.horizontalAdvance(text);
-            const QRect room = captionRoom(control);
-            if (width > room.width() || metrics.height() > room.height())
-                tooWide.append(QStringLiteral("%1 \"%2\": %3x%4 px in %5x%6")
-                                   .arg(control->objectName(), text)
-                                   .arg(width)
-                                   .arg(metrics.height())
-                                   .arg(room.width())
-                                   .arg(room.height()));
-        }
-    };
+    auto measure = [&](QWidget *window) { tooWide += captionsTooWide(window); };
     measure(windows.main.get());
     // The action button's caption in the other direction too.
     windows.main->optUnMix_Click();
