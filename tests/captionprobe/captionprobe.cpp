@@ -9,6 +9,7 @@
 // access key drawn without its underline ("access key hidden: ..."), and
 // ends the program.
 #include "../captionfit.h"
+#include "../firstshowprobe.h"
 #include "app/programstart.h"
 #include "windows/frmhelp.h"
 #include "windows/frmmain.h"
@@ -16,12 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
-#include <QFile>
 #include <QFontInfo>
-#include <QTextStream>
-
-#include <utility>
 
 using namespace vantrel::testing;
 
@@ -42,100 +38,59 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-class CaptionProbe : public QObject
+void measure(QWidget *window, const QString &name, QStringList &lines)
 {
-public:
-    explicit CaptionProbe(QString reportFile) : reportFile(std::move(reportFile)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<vantrel::frmMain *>(watched);
-        if (!window || event->type() != QEvent::Show || started)
-            return false;
-        started = true;
-        QMetaObject::invokeMethod(
-            window,
-            [this, window] {
-                report(*window);
-                QCoreApplication::exit(0);
-            },
-            Qt::QueuedConnection);
-        return false;
+    if (!window) {
+        lines.append(QStringLiteral("not shown: ") + name);
+        return;
     }
+    settle();
+    const QString prefix = name + u'/';
+    for (const QString &line : captionsTooWide(window, prefix))
+        lines.append(QStringLiteral("too wide: ") + line);
+    if (window->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window))
+        for (const QString &line : accessKeysHidden(window, prefix))
+            lines.append(QStringLiteral("access key hidden: ") + line);
+}
 
-private:
-    void measure(QWidget *window, const QString &name, QStringList &lines) const
-    {
-        if (!window) {
-            lines.append(QStringLiteral("not shown: ") + name);
-            return;
-        }
-        settle();
-        const QString prefix = name + u'/';
-        for (const QString &line : captionsTooWide(window, prefix))
-            lines.append(QStringLiteral("too wide: ") + line);
-        if (window->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window))
-            for (const QString &line : accessKeysHidden(window, prefix))
-                lines.append(QStringLiteral("access key hidden: ") + line);
-    }
+QStringList report(vantrel::frmMain &window)
+{
+    QStringList lines;
+    const QFontInfo face(window.font());
+    lines.append(QStringLiteral("face=%1 %2 px").arg(face.family()).arg(face.pixelSize()));
+    const bool keysShown =
+        window.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &window);
+    lines.append(QStringLiteral("access keys shown=%1").arg(keysShown ? 1 : 0));
+    const auto button = [&window](const char *name) {
+        return window.findChild<QAbstractButton *>(QString::fromLatin1(name));
+    };
+    // Which language the windows are in.
+    lines.append(QStringLiteral("cmdExit=") + button("cmdExit")->text());
 
-    void report(vantrel::frmMain &window) const
-    {
-        QStringList lines;
-        const QFontInfo face(window.font());
-        lines.append(QStringLiteral("face=%1 %2 px").arg(face.family()).arg(face.pixelSize()));
-        const bool keysShown =
-            window.style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &window);
-        lines.append(QStringLiteral("access keys shown=%1").arg(keysShown ? 1 : 0));
-        const auto button = [&window](const char *name) {
-            return window.findChild<QAbstractButton *>(QString::fromLatin1(name));
-        };
-        // Which language the windows are in.
-        lines.append(QStringLiteral("cmdExit=") + button("cmdExit")->text());
-
-        measure(&window, QStringLiteral("frmMain"), lines);
-        // The action button's caption in the other direction too.
-        button("optUnMix")->click();
-        measure(&window, QStringLiteral("frmMain"), lines);
-        button("cmdInput")->click();
-        settle();
-        vantrel::frmSelect *picker = shownWindow<vantrel::frmSelect>();
-        measure(picker, QStringLiteral("frmSelect"), lines);
-        if (picker)
-            picker->close();
-        button("cmdHelp")->click();
-        settle();
-        vantrel::frmHelp *help = shownWindow<vantrel::frmHelp>();
-        measure(help, QStringLiteral("frmHelp"), lines);
-        if (help)
-            help->close();
-        // The main window was measured twice: each of its lines once.
-        lines.removeDuplicates();
-
-        QFile file(reportFile);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            qCritical("captionprobe: %s: %s", qPrintable(reportFile),
-                      qPrintable(file.errorString()));
-            return;
-        }
-        QTextStream out(&file);
-        out.setEncoding(QStringConverter::Utf8);
-        for (const QString &line : std::as_const(lines))
-            out << line << '\n';
-    }
-
-    const QString reportFile;
-    bool started = false;
-};
+    measure(&window, QStringLiteral("frmMain"), lines);
+    // The action button's caption in the other direction too.
+    button("optUnMix")->click();
+    measure(&window, QStringLiteral("frmMain"), lines);
+    button("cmdInput")->click();
+    settle();
+    vantrel::frmSelect *picker = shownWindow<vantrel::frmSelect>();
+    measure(picker, QStringLiteral("frmSelect"), lines);
+    if (picker)
+        picker->close();
+    button("cmdHelp")->click();
+    settle();
+    vantrel::frmHelp *help = shownWindow<vantrel::frmHelp>();
+    measure(help, QStringLiteral("frmHelp"), lines);
+    if (help)
+        help->close();
+    // The main window was measured twice: each of its lines once.
+    lines.removeDuplicates();
+    return lines;
+}
 
 void installProbe()
 {
-    const QString reportFile = qEnvironmentVariable("VANTREL_CAPTIONPROBE_REPORT");
-    if (reportFile.isEmpty())
-        qFatal("captionprobe: VANTREL_CAPTIONPROBE_REPORT names no file");
-    QCoreApplication::instance()->installEventFilter(
-        new CaptionProbe(reportFile)); // lives as long as the process
+    installFirstShowProbe("VANTREL_CAPTIONPROBE_REPORT", &report);
 }
 
 } // namespace
