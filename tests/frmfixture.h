@@ -49,9 +49,14 @@ inline void closeWindows(QPointer<frmMain> &window)
         delete window->help();
     }
     delete window;
-    for (QWidget *left : QApplication::topLevelWidgets())
-        if (qobject_cast<frmHelp *>(left) || qobject_cast<frmSelect *>(left))
-            delete left;
+    // Guarded: deleting one window deletes the boxes it owns, which are
+    // top-level widgets of the list too.
+    QList<QPointer<QWidget>> left;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        left.append(widget);
+    for (const QPointer<QWidget> &widget : std::as_const(left))
+        if (qobject_cast<frmHelp *>(widget) || qobject_cast<frmSelect *>(widget))
+            delete widget.data();
 }
 
 // The window's control of that object name; the test ends when it has none.
