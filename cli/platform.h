@@ -31,7 +31,6 @@ void closeDescriptor(int fd);
 // An interrupted read is tried again.
 std::ptrdiff_t readDescriptor(int fd, char *buffer, std::size_t length);
 
-void clearMemory(void *data, std::size_t size);
 // Clears the stack below the caller's frame, where the frames of the calls
 // it made were.
 [[gnu::noinline]] void clearStackBelow();

@@ -73,11 +73,6 @@ std::ptrdiff_t readDescriptor(int fd, char *buffer, std::size_t length)
     }
 }
 
-void clearMemory(void *data, std::size_t size)
-{
-    explicit_bzero(data, size);
-}
-
 void clearStackBelow()
 {
     std::size_t size = stackCleared;

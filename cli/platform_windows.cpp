@@ -143,11 +143,6 @@ std::ptrdiff_t readDescriptor(int fd, char *buffer, std::size_t length)
     return ::_read(fd, buffer, static_cast<unsigned int>(std::min<std::size_t>(length, INT_MAX)));
 }
 
-void clearMemory(void *data, std::size_t size)
-{
-    ::SecureZeroMemory(data, size);
-}
-
 void clearStackBelow()
 {
     // The main thread's stack is reserved whole when the program starts (the

@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include "engine/memorywipe.h"
+
 #include <algorithm>
 #include <cerrno>
 
@@ -11,14 +13,14 @@ namespace vantrel::cli
 void wipe(QString &text)
 {
     if (!text.isEmpty())
-        clearMemory(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+        wipeMemory(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
     text.clear();
 }
 
 void wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty())
-        clearMemory(bytes.data(), static_cast<std::size_t>(bytes.size()));
+        wipeMemory(bytes.data(), static_cast<std::size_t>(bytes.size()));
     bytes.clear();
 }
 
@@ -26,7 +28,7 @@ SecretLine::SecretLine(std::size_t capacity) : bytes(capacity) {}
 
 SecretLine::~SecretLine()
 {
-    clearMemory(bytes.data(), bytes.size());
+    wipeMemory(bytes.data(), bytes.size());
 }
 
 SecretLine::Read SecretLine::readByte(int fd, unsigned char &byte)
@@ -283,7 +285,7 @@ QString SecretLine::text() const
 
 void SecretLine::clear()
 {
-    clearMemory(bytes.data(), bytes.size());
+    wipeMemory(bytes.data(), bytes.size());
     length = 0;
 }
 

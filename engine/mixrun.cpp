@@ -1,3 +1,4 @@
+#include "memorywipe.h"
 #include "mixengine.h"
 #include "mixsteps.h"
 

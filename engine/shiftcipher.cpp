@@ -1,5 +1,7 @@
 #include "shiftcipher.h"
 
+#include "memorywipe.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -50,13 +52,6 @@ ByteShift::~ByteShift()
 {
     wipeMemory(moves.data(), moves.size());
     wipeMemory(wraps.data(), wraps.size());
-}
-
-void wipeMemory(void *data, std::size_t size)
-{
-    volatile auto *bytes = static_cast<volatile unsigned char *>(data);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = 0;
 }
 
 qsizetype ByteShift::shift(char *bytes, qsizetype count, qsizetype next) const

@@ -66,10 +66,6 @@ private:
     std::vector<quint8> wraps; // entry i: where the move wraps, 224 - moves[i]
 };
 
-// Overwrites memory that held a key, in a way the compiler cannot drop as a
-// store nobody reads.
-void wipeMemory(void *data, std::size_t size);
-
 // The Windows-1252 code of one UTF-16 unit; nothing for a unit the code page
 // lacks (surrogates always). The program's own table, so that a password
 // gives the same key on every platform, whatever converters Qt was built with.

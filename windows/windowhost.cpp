@@ -1,6 +1,6 @@
 #include "windowhost.h"
 
-#include "engine/shiftcipher.h"
+#include "engine/memorywipe.h"
 
 #include <QThread>
 
