@@ -112,7 +112,16 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
 status=$?
 echo "$report"
-if [ "$status" -ne 0 ] || grep -qE '^(E|W):' <<<"$report"; then fail "appstreamcli validate: errors or warnings"; fi
+# The program has no home page online, and the metainfo names no address
+# with nothing behind it. appstream 1.0 (Debian 13) warns of the missing one,
+# and fails the validation for that warning alone; 0.16 (Debian 12) neither
+# warns nor knows the tag, so it cannot be overridden by name on both.
+missing_home_page=':~: url-homepage-missing$'
+others=$(grep -vE "$missing_home_page" <<<"$report")
+if grep -qE '^(E|W):' <<<"$others"; then fail "appstreamcli validate: errors or warnings"; fi
+home_page_warned=0
+if grep -qE "^W: .*$missing_home_page" <<<"$report"; then home_page_warned=1; fi
+if [ "$status" -ne 0 ] && [ "$home_page_warned" -eq 0 ]; then fail "appstreamcli validate failed"; fi
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the newest release in the metainfo is $newest, not $version"
 # Its releases are CHANGELOG.md's, in its order, each with notes of its own.
@@ -288,6 +297,13 @@ chmod a+rX "$work/package" "$deb"
 report=$(cd "$work" && "${as_user[@]}" lintian --info --display-info --fail-on error,warning "$deb" 2>&1)
 status=$?
 echo "$report"
+# lintian passes on the metainfo check's verdict as one warning of its own;
+# the check above has judged every issue but the missing home page.
+if [ "$home_page_warned" -eq 1 ]; then
+    report=$(grep -vE '^W: vantrel: appstream-metadata-validation-failed ' <<<"$report")
+    others=$(grep -E '^(E|W):' <<<"$report")
+    [ -z "$others" ] && status=0
+fi
 if [ "$status" -ne 0 ] || grep -qE '^(E|W):' <<<"$report"; then fail "lintian: errors or warnings"; fi
 
 if [ "$failures" -ne 0 ]; then
