@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include "engine/memorywipe.h"
+#include "host/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -140,50 +141,21 @@ SecretLine::Outcome SecretLine::readTextFrom(int fd)
 
 bool SecretLine::isUtf8(bool cut) const
 {
-    // Unicode's UTF-8: no overlong forms, no surrogates, nothing past
-    // U+10FFFF. A line cut at the capacity may end inside a character, whose
-    // rest is past the cut. No zero byte either, which no text has, and
-    // which is how UTF-16 without its mark would pass for UTF-8.
-    std::size_t at = 0;
-    while (at < length) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        std::size_t extra = 0;
+    // A line cut at the capacity may end inside a character, whose rest is
+    // past the cut. No zero byte either, which no text has, and which is how
+    // UTF-16 without its mark would pass for UTF-8. The view copies nothing
+    // of the line.
+    const QByteArrayView line(bytes.data(), static_cast<qsizetype>(length));
+    for (qsizetype at = 0; at < line.size();) {
+        if (line.at(at) == 0)
+            return false;
         char32_t character = 0;
-        char32_t least = 0;
-        if (lead == 0)
-            return false;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-            character = lead & 0x1F;
-            least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            character = lead & 0x0F;
-            least = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            character = lead & 0x07;
-            least = 0x10000;
-        } else {
-            return false;
-        }
-        const std::size_t present = std::min(extra, length - at - 1);
-        for (std::size_t i = 1; i <= present; ++i) {
-            const auto next = static_cast<unsigned char>(bytes[at + i]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            character = (character << 6) | (next & 0x3F);
-        }
-        if (present < extra)
+        const int sequence = utf8SequenceAt(line, at, character);
+        if (sequence < 0)
             return cut;
-        if (character < least || character > 0x10FFFF ||
-            (character >= 0xD800 && character <= 0xDFFF))
+        if (sequence == 0)
             return false;
-        at += extra + 1;
+        at += sequence;
     }
     return true;
 }
