@@ -45,6 +45,11 @@ private slots:
     void namesNotUtf8InMessages();
     void noProgressWhenStandardErrorIsNotATerminal();
     void signalLeavesNoPartialOutput();
+
+private:
+    // Mixes a file with the row's password file, from a file or standard
+    // input; an empty key: the file is refused as not text.
+    void mixWithPasswordFile();
 };
 
 namespace
@@ -372,22 +377,7 @@ void TestCli::passwordSources_data()
 
 void TestCli::passwordSources()
 {
-    QFETCH(bool, standardInput);
-    QFETCH(QByteArray, contents);
-    QFETCH(QByteArray, key);
-
-    CliFixture cli(contents);
-    const QByteArray bytes = contentFor(QStringLiteral("a.txt"), 25001);
-    cli.write(QStringLiteral("a.txt"), bytes);
-    const QString source = standardInput ? QStringLiteral("-") : cli.passwordFile;
-    const CliResult result = cli.run(
-        {QStringLiteral("mix"), QStringLiteral("--password-file"), source, QStringLiteral("a.txt")},
-        standardInput ? contents : QByteArray());
-
-    verifyPasswordUnseen(result, key);
-    QCOMPARE(result.err, QByteArray());
-    QCOMPARE(result.exitCode, 0);
-    QCOMPARE(cli.read(QStringLiteral("a.txt.MX1")), mixed(bytes, key));
+    mixWithPasswordFile();
 }
 
 namespace
@@ -458,6 +448,11 @@ void TestCli::passwordFileEncodings_data()
 }
 
 void TestCli::passwordFileEncodings()
+{
+    mixWithPasswordFile();
+}
+
+void TestCli::mixWithPasswordFile()
 {
     QFETCH(bool, standardInput);
     QFETCH(QByteArray, contents);
